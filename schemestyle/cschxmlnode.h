@@ -1,0 +1,65 @@
+#ifndef CSCHXMLNODE_H
+#define CSCHXMLNODE_H
+
+#include "tarvekglobal.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+// An XML element that keeps its attributes in the order they were set.
+// Qt 5's DOM writes attributes in hash order, which changes from one process
+// to the next; files written through this class come out byte-identical for
+// the same content.
+class TARVEK_EXPORT CSchXmlNode
+{
+public:
+    explicit CSchXmlNode(const QString& tagName);
+    ~CSchXmlNode();
+
+    const QString& tagName() const { return m_tagName; }
+
+    // Replaces the value in place when the attribute exists, else appends it.
+    void setAttribute(const QString& name, const QString& value);
+    void setAttribute(const QString& name, int value);
+    QString attribute(const QString& name, const QString& defaultValue = QString()) const;
+    bool hasAttribute(const QString& name) const;
+    const QVector<QPair<QString, QString>>& attributes() const { return m_attributes; }
+
+    // The child is owned by this node.
+    CSchXmlNode* appendChild(const QString& tagName);
+    const QVector<CSchXmlNode*>& children() const { return m_children; }
+
+    void setText(const QString& text) { m_text = text; }
+    const QString& text() const { return m_text; }
+
+    // Copies this node and its subtree into a DOM element of `doc`.
+    QDomElement toDomElement(QDomDocument& doc) const;
+    void appendToDom(QDomDocument& doc, QDomNode& parent) const;
+
+    // The subtree as XML text, children indented by `indent` spaces per level,
+    // each element on a line of its own. Characters that `codecName` cannot
+    // encode are written as character references so that nothing is lost.
+    QString toXml(int indent = 4, const QByteArray& codecName = QByteArrayLiteral("UTF-8")) const;
+
+    // Writes `declaration` (taken byte for byte) and then the subtree through
+    // the named codec. The file is replaced only when everything was written:
+    // a failed save leaves the previous file whole.
+    bool saveToFile(const QString& path, const QByteArray& declaration, const QByteArray& codecName,
+                    int indent = 4) const;
+
+private:
+    Q_DISABLE_COPY(CSchXmlNode)
+
+    void writeXml(QString& out, int depth, int indent, const class QTextCodec* codec) const;
+
+    QString m_tagName;
+    QVector<QPair<QString, QString>> m_attributes;
+    QVector<CSchXmlNode*> m_children;
+    QString m_text;
+};
+
+#endif // CSCHXMLNODE_H
