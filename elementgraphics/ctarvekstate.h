@@ -25,7 +25,7 @@ class TARVEK_EXPORT CTarvekState
 {
 public:
     explicit CTarvekState(CTarvekElement* element);
-    ~CTarvekState();
+    virtual ~CTarvekState();
 
     void setLibraryElement(CTarvekElement* element);
 
