@@ -1,0 +1,199 @@
+#include "cschactualproperty.h"
+
+#include "ctarvekelement.h"
+#include "ctarvekproperty.h"
+
+#include <QDomNamedNodeMap>
+#include <QXmlStreamReader>
+
+CSchActualProperty::CSchActualProperty(CTarvekElement* element)
+    : numberOfProperties(0)
+    , element(element)
+{
+}
+
+CSchActualProperty::~CSchActualProperty()
+{
+    clear();
+}
+
+void CSchActualProperty::fillPropertiesFromLibrary()
+{
+    const CTarvekProperty* list = element ? element->propertyTemplates : nullptr;
+    if (list) {
+        const int n = qMin(list->numberOfProperties, list->properties.size());
+        // Bucket the descriptions by sorted position once: a scan per
+        // position would make wide property lists quadratic.
+        QVector<QVector<const Property_struct*>> byPosition(n);
+        for (const Property_struct* p : list->properties) {
+            if (p->sortedIndex >= 0 && p->sortedIndex < n)
+                byPosition[p->sortedIndex].append(p);
+        }
+        for (const QVector<const Property_struct*>& bucket : qAsConst(byPosition)) {
+            for (const Property_struct* p : bucket) {
+                ActualProperty_struct* record = new ActualProperty_struct;
+                record->id = p->id;
+                record->schemeTag = p->schemeTag;
+                record->schemeTagAsInt = p->schemeTagAsInt;
+                properties.append(record);
+            }
+        }
+    }
+    numberOfProperties = properties.size();
+}
+
+void CSchActualProperty::setNumberOfProperties()
+{
+    numberOfProperties = properties.size();
+}
+
+QString CSchActualProperty::getId(int i) const
+{
+    if (i < 0 || i >= numberOfProperties || i >= properties.size())
+        return QString();
+    return properties.at(i)->id;
+}
+
+QString CSchActualProperty::getValue(int i) const
+{
+    if (i < 0 || i >= numberOfProperties || i >= properties.size())
+        return QString();
+    return properties.at(i)->value;
+}
+
+void CSchActualProperty::setValue(int i, const QString& value)
+{
+    if (i < 0 || i >= numberOfProperties || i >= properties.size())
+        return;
+    properties[i]->value = value;
+}
+
+int CSchActualProperty::getPropertyIndex(const QString& id)
+{
+    const int n = qMin(numberOfProperties, properties.size());
+    if (n > 2) {
+        int lo = 0;
+        int hi = n - 1;
+        while (lo <= hi) {
+            const int mid = (lo + hi) >> 1;
+            const int cmp = properties.at(mid)->id.compare(id, Qt::CaseInsensitive);
+            if (cmp == 0)
+                return mid;
+            if (cmp > 0)
+                hi = mid - 1;
+            else
+                lo = mid + 1;
+        }
+        return -1;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (properties.at(i)->id == id)
+            return i;
+    }
+    return -1;
+}
+
+QString CSchActualProperty::getPropertyAsString(const QString& id)
+{
+    return getValue(getPropertyIndex(id));
+}
+
+void CSchActualProperty::setPropertyAsString(const QString& id, const QString& value)
+{
+    setValue(getPropertyIndex(id), value);
+}
+
+void CSchActualProperty::clearProperties()
+{
+    for (ActualProperty_struct* record : qAsConst(properties))
+        record->value = QString();
+}
+
+// The same id may stand in two groups (one record each, next to each other);
+// a value read under a group belongs to that group's record, so that writing
+// the groups back returns every value to where it came from.
+int CSchActualProperty::indexForGroup(const QString& id, const QString& group)
+{
+    const int found = getPropertyIndex(id);
+    if (found < 0)
+        return found;
+    const QString& exactId = properties.at(found)->id;
+    if (properties.at(found)->schemeTag == group)
+        return found;
+    const int n = qMin(numberOfProperties, properties.size());
+    for (int i = found - 1; i >= 0 && properties.at(i)->id == exactId; --i) {
+        if (properties.at(i)->schemeTag == group)
+            return i;
+    }
+    for (int i = found + 1; i < n && properties.at(i)->id == exactId; ++i) {
+        if (properties.at(i)->schemeTag == group)
+            return i;
+    }
+    return found;
+}
+
+bool CSchActualProperty::readPropertyTag(const QDomElement& parent, const QString& tag)
+{
+    if (parent.isNull())
+        return false;
+    const QDomElement groupElement = parent.firstChildElement(tag);
+    if (groupElement.isNull())
+        return false;
+    const QDomNamedNodeMap attrs = groupElement.attributes();
+    for (int a = 0; a < attrs.count(); ++a) {
+        const QDomAttr attr = attrs.item(a).toAttr();
+        const QString name = attr.name();
+        if (name.isEmpty())
+            continue;
+        const int i = indexForGroup(name, tag);
+        if (i >= 0)
+            properties[i]->value = attr.value();
+    }
+    return true;
+}
+
+void CSchActualProperty::readProperty_StreamReader(QXmlStreamReader* r)
+{
+    if (!r || !r->isStartElement())
+        return;
+    const QString group = r->name().toString();
+    const QXmlStreamAttributes attrs = r->attributes();
+    for (const QXmlStreamAttribute& attr : attrs) {
+        const QString name = attr.name().toString();
+        if (name.isEmpty())
+            continue;
+        const int i = indexForGroup(name, group);
+        if (i >= 0)
+            properties[i]->value = attr.value().toString();
+    }
+}
+
+void CSchActualProperty::serializePropertyTag(QDomDocument doc, QDomElement parent, QString tag, int code)
+{
+    if (doc.isNull() || parent.isNull() || tag.isEmpty())
+        return;
+    QDomElement groupElement;
+    const int n = qMin(numberOfProperties, properties.size());
+    for (int i = 0; i < n; ++i) {
+        const ActualProperty_struct* record = properties.at(i);
+        if (record->schemeTagAsInt != code || record->value.isEmpty())
+            continue;
+        if (groupElement.isNull())
+            groupElement = doc.createElement(tag);
+        groupElement.setAttribute(record->id, record->value);
+    }
+    if (!groupElement.isNull())
+        parent.appendChild(groupElement);
+}
+
+void CSchActualProperty::serialize(QDomElement e)
+{
+    Q_UNUSED(e)
+}
+
+void CSchActualProperty::clear()
+{
+    qDeleteAll(properties);
+    properties.clear();
+    numberOfProperties = 0;
+}

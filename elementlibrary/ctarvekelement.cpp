@@ -1,0 +1,420 @@
+#include "ctarvekelement.h"
+
+#include "cschactualproperty.h"
+#include "cschcustomelementstate.h"
+#include "ctarvek.h"
+#include "ctarvekproperty.h"
+#include "ctarvekstate.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+
+struct GroupTypeBit
+{
+    const char* name;
+    int bit;
+};
+
+const GroupTypeBit groupTypeBits[] = {
+    {"KA", 1},
+    {"LINE", 2},
+    {"BUS", 4},
+    {"TRANSFORMER", 8},
+    {"GENERATION", 16},
+    {"RZA", 32},
+    {"MEASURE", 64},
+    {"MISC_EQUIP", 128},
+    {"CONTAINER", 256},
+    {"GRAPHICS", 512},
+    {"MISC_GRAPHICS", 1024},
+    {"USER", 2048},
+};
+
+int typeOstrelFromText(const QString& text)
+{
+    return text.isEmpty() ? -1 : text.toInt();
+}
+
+} // namespace
+
+CTarvekElement::CTarvekElement(int kind, CTarvek* library)
+    : library(library)
+    , groupTypeId(0)
+    , typeOstrel(-1)
+    , width(0)
+    , height(0)
+    , stateCount(0)
+    , customStateCount(0)
+    , propertyTemplates(nullptr)
+    , actualProperty(nullptr)
+    , terminalCount(0)
+    , schemeScale(1.0f)
+    , kind(kind)
+{
+    initDefault();
+}
+
+CTarvekElement::~CTarvekElement()
+{
+    clear();
+}
+
+void CTarvekElement::initDefault()
+{
+    schemeScale = 1.0f;
+    groupTypeId = 0;
+    propertyTemplates = nullptr;
+    actualProperty = nullptr;
+    states.clear();
+    customStates.clear();
+    terminals.clear();
+    stateCount = 0;
+    customStateCount = 0;
+    terminalCount = 0;
+}
+
+void CTarvekElement::fill(const QDomElement& e)
+{
+    if (e.isNull())
+        return;
+    fillAttr(e);
+    colorProps.fill(e);
+    fontProps.fill(e);
+    if (kind == 1)
+        fillState(e);
+    else
+        fillCustomElementState(e);
+    fillTerminal(e);
+    if (kind == 1) {
+        fillProperty(e);
+        fillActualProperty();
+    }
+}
+
+void CTarvekElement::fill_StreamReader(QXmlStreamReader* r)
+{
+    if (!r || !r->isStartElement())
+        return;
+
+    delete propertyTemplates;
+    propertyTemplates = new CTarvekProperty;
+
+    fillAttr_StreamReader(r);
+    colorProps.fill_StreamReader(r);
+    fontProps.fill_StreamReader(r);
+
+    // Each child is consumed up to its own end tag, so the first end tag met
+    // here closes the element; a reader error ends the loop through atEnd().
+    while (!r->atEnd()) {
+        const QXmlStreamReader::TokenType token = r->readNext();
+        if (token == QXmlStreamReader::EndElement)
+            break;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QStringRef name = r->name();
+        if (name == QLatin1String("Terminal")) {
+            fillOneTerminal_StreamReader(r);
+            r->skipCurrentElement();
+        } else if (name == QLatin1String("State")) {
+            if (kind == 1)
+                fillOneState_StreamReader(r);
+            else
+                fillOneCustomElementState_StreamReader(r);
+            // A state reader that stopped on its own start tag must not let
+            // the state's children pass for the element's.
+            if (r->isStartElement())
+                r->skipCurrentElement();
+        } else if (name == QLatin1String("PropertyTemplates")) {
+            fillPropertyTemplates_StreamReader(r);
+        } else if (name == QLatin1String("Property")) {
+            fillOneProperty_StreamReader(r);
+            r->skipCurrentElement();
+        } else {
+            r->skipCurrentElement();
+        }
+    }
+
+    terminalCount = terminals.size();
+    stateCount = states.size();
+    customStateCount = customStates.size();
+
+    propertyTemplates->setNumberOfProperties();
+    propertyTemplates->fillDisplayFilter();
+    propertyTemplates->initSortedIndex();
+
+    if (kind == 1)
+        fillActualProperty();
+}
+
+void CTarvekElement::fillAttr(const QDomElement& e)
+{
+    elementClass = e.attribute(QStringLiteral("element-class"));
+    objectClass = e.attribute(QStringLiteral("class"));
+    desc = e.attribute(QStringLiteral("desc"));
+    groupTypeName = e.attribute(QStringLiteral("groupType"));
+    groupTypeId = getGroupTypeIdFromName(groupTypeName);
+    nameCIM = e.attribute(QStringLiteral("nameCIM"));
+    bounds = e.attribute(QStringLiteral("bounds"));
+    typeOstrel = typeOstrelFromText(e.attribute(QStringLiteral("typeOstrel")));
+    colorScheme = e.attribute(QStringLiteral("color-scheme"));
+    width = e.attribute(QStringLiteral("width")).toInt();
+    height = e.attribute(QStringLiteral("height")).toInt();
+}
+
+void CTarvekElement::fillAttr_StreamReader(QXmlStreamReader* r)
+{
+    if (!r)
+        return;
+    const QXmlStreamAttributes attrs = r->attributes();
+    elementClass = attrs.value(QLatin1String("element-class")).toString();
+    objectClass = attrs.value(QLatin1String("class")).toString();
+    desc = attrs.value(QLatin1String("desc")).toString();
+    groupTypeName = attrs.value(QLatin1String("groupType")).toString();
+    groupTypeId = getGroupTypeIdFromName(groupTypeName);
+    nameCIM = attrs.value(QLatin1String("nameCIM")).toString();
+    bounds = attrs.value(QLatin1String("bounds")).toString();
+    typeOstrel = typeOstrelFromText(attrs.value(QLatin1String("typeOstrel")).toString());
+    colorScheme = attrs.value(QLatin1String("color-scheme")).toString();
+    width = attrs.value(QLatin1String("width")).toInt();
+    height = attrs.value(QLatin1String("height")).toInt();
+}
+
+void CTarvekElement::fillState(const QDomElement& e)
+{
+    for (QDomElement child = e.firstChildElement(QStringLiteral("State")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("State"))) {
+        CTarvekState* state = new CTarvekState(this);
+        state->fill(child, true);
+        states.append(state);
+    }
+    stateCount = states.size();
+}
+
+void CTarvekElement::fillCustomElementState(const QDomElement& e)
+{
+    for (QDomElement child = e.firstChildElement(QStringLiteral("State")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("State"))) {
+        CSchCustomElementState* state = new CSchCustomElementState(this);
+        state->fill(child, true);
+        customStates.append(state);
+    }
+    customStateCount = customStates.size();
+}
+
+void CTarvekElement::fillOneState_StreamReader(QXmlStreamReader* r)
+{
+    if (!r)
+        return;
+    CTarvekState* state = new CTarvekState(this);
+    state->fill_StreamReader(r, true);
+    states.append(state);
+}
+
+void CTarvekElement::fillOneCustomElementState_StreamReader(QXmlStreamReader* r)
+{
+    if (!r)
+        return;
+    CSchCustomElementState* state = new CSchCustomElementState(this);
+    state->fill_StreamReader(r, true);
+    customStates.append(state);
+}
+
+void CTarvekElement::addTerminal(int id, const QString& ori, int x, int y)
+{
+    Terminal_struct* t = new Terminal_struct;
+    t->id = id;
+    t->ori = ori;
+    t->x = x;
+    t->y = y;
+    terminals.append(t);
+}
+
+void CTarvekElement::fillTerminal(const QDomElement& e)
+{
+    for (QDomElement child = e.firstChildElement(QStringLiteral("Terminal")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("Terminal"))) {
+        addTerminal(child.attribute(QStringLiteral("id")).toInt(), child.attribute(QStringLiteral("ori")),
+                    child.attribute(QStringLiteral("x")).toInt(), child.attribute(QStringLiteral("y")).toInt());
+    }
+    terminalCount = terminals.size();
+}
+
+void CTarvekElement::fillOneTerminal_StreamReader(QXmlStreamReader* r)
+{
+    if (!r)
+        return;
+    const QXmlStreamAttributes attrs = r->attributes();
+    addTerminal(attrs.value(QLatin1String("id")).toInt(), attrs.value(QLatin1String("ori")).toString(),
+                attrs.value(QLatin1String("x")).toInt(), attrs.value(QLatin1String("y")).toInt());
+}
+
+void CTarvekElement::addTemplateProperties(const QString& templateName)
+{
+    if (!library || !propertyTemplates)
+        return;
+    CTarvekProperty* tpl = library->getTemplateFromName(templateName);
+    if (!tpl)
+        return;
+    for (int i = 0; i < tpl->numberOfProperties; ++i)
+        propertyTemplates->fillFromTemplate(tpl, i);
+}
+
+void CTarvekElement::fillProperty(const QDomElement& e)
+{
+    delete propertyTemplates;
+    propertyTemplates = new CTarvekProperty;
+    propertyTemplates->fill(e);
+
+    const QDomElement templates = e.firstChildElement(QStringLiteral("PropertyTemplates"));
+    for (QDomElement t = templates.firstChildElement(QStringLiteral("Template")); !t.isNull();
+         t = t.nextSiblingElement(QStringLiteral("Template")))
+        addTemplateProperties(t.attribute(QStringLiteral("templateName")));
+
+    propertyTemplates->setNumberOfProperties();
+    propertyTemplates->fillDisplayFilter();
+    propertyTemplates->initSortedIndex();
+}
+
+void CTarvekElement::fillOneProperty_StreamReader(QXmlStreamReader* r)
+{
+    if (!r)
+        return;
+    if (!propertyTemplates)
+        propertyTemplates = new CTarvekProperty;
+    propertyTemplates->readOne_StreamReader(r);
+}
+
+void CTarvekElement::fillPropertyTemplates_StreamReader(QXmlStreamReader* r)
+{
+    if (!r || !r->isStartElement())
+        return;
+    if (!propertyTemplates)
+        propertyTemplates = new CTarvekProperty;
+    while (!r->atEnd()) {
+        const QXmlStreamReader::TokenType token = r->readNext();
+        if (token == QXmlStreamReader::EndElement)
+            break;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (r->name() == QLatin1String("Template"))
+            addTemplateProperties(r->attributes().value(QLatin1String("templateName")).toString());
+        r->skipCurrentElement();
+    }
+}
+
+void CTarvekElement::fillActualProperty()
+{
+    delete actualProperty;
+    actualProperty = new CSchActualProperty(this);
+    actualProperty->fillPropertiesFromLibrary();
+}
+
+void CTarvekElement::serialize(QDomDocument doc, QDomElement e)
+{
+    if (doc.isNull() || e.isNull())
+        return;
+    for (const Terminal_struct* t : qAsConst(terminals)) {
+        QDomElement te = doc.createElement(QStringLiteral("Terminal"));
+        te.setAttribute(QStringLiteral("id"), QString::number(t->id));
+        te.setAttribute(QStringLiteral("x"), QString::number(t->x));
+        te.setAttribute(QStringLiteral("y"), QString::number(t->y));
+        te.setAttribute(QStringLiteral("ori"), t->ori);
+        e.appendChild(te);
+    }
+}
+
+void CTarvekElement::serializeCustom(QDomDocument doc, QDomElement e)
+{
+    if (doc.isNull() || e.isNull())
+        return;
+    e.setAttribute(QStringLiteral("element-class"), elementClass);
+    e.setAttribute(QStringLiteral("class"), objectClass);
+    e.setAttribute(QStringLiteral("width"), QString::number(width));
+    e.setAttribute(QStringLiteral("height"), QString::number(height));
+    for (CTarvekState* state : qAsConst(states)) {
+        QDomElement se = doc.createElement(QStringLiteral("State"));
+        state->serializeCustom(doc, se);
+        e.appendChild(se);
+    }
+    for (CSchCustomElementState* state : qAsConst(customStates)) {
+        QDomElement se = doc.createElement(QStringLiteral("State"));
+        state->serializeCustom(doc, se);
+        e.appendChild(se);
+    }
+}
+
+CTarvekState* CTarvekElement::getStateByIndex(int i) const
+{
+    if (i < 0 || i >= stateCount || i >= states.size())
+        return nullptr;
+    return states.at(i);
+}
+
+CSchCustomElementState* CTarvekElement::getCustomElementStateByIndex(int i) const
+{
+    if (i < 0 || i >= customStateCount || i >= customStates.size())
+        return nullptr;
+    return customStates.at(i);
+}
+
+QString CTarvekElement::getObjectClass() const
+{
+    return objectClass;
+}
+
+QString CTarvekElement::getGroupTypeName() const
+{
+    return groupTypeName;
+}
+
+int CTarvekElement::getGroupTypeId() const
+{
+    return groupTypeId;
+}
+
+int CTarvekElement::getGroupTypeIdFromName(const QString& name)
+{
+    for (const GroupTypeBit& entry : groupTypeBits) {
+        if (name == QLatin1String(entry.name))
+            return entry.bit;
+    }
+    return 0;
+}
+
+void CTarvekElement::setSchemeScale(float scale)
+{
+    schemeScale = scale;
+    for (CTarvekState* state : qAsConst(states))
+        state->setSchemeScale(scale);
+    for (CSchCustomElementState* state : qAsConst(customStates))
+        state->setSchemeScale(scale);
+}
+
+void CTarvekElement::clear()
+{
+    for (CTarvekState* state : qAsConst(states)) {
+        state->clear();
+        delete state;
+    }
+    for (CSchCustomElementState* state : qAsConst(customStates)) {
+        state->clear();
+        delete state;
+    }
+    states.clear();
+    customStates.clear();
+    qDeleteAll(terminals);
+    terminals.clear();
+    stateCount = 0;
+    customStateCount = 0;
+    terminalCount = 0;
+    delete propertyTemplates;
+    propertyTemplates = nullptr;
+    delete actualProperty;
+    actualProperty = nullptr;
+    elementClass.clear();
+    objectClass.clear();
+    colorScheme.clear();
+    colorProps.clear();
+    fontProps.clear();
+}

@@ -1,0 +1,98 @@
+#ifndef CTARVEKELEMENT_H
+#define CTARVEKELEMENT_H
+
+#include "tarvekglobal.h"
+#include "csvgcolorpaintingproperties.h"
+#include "csvgfontproperties.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+#include <QVector>
+
+class QXmlStreamReader;
+class CTarvek;
+class CTarvekState;
+class CSchCustomElementState;
+class CTarvekProperty;
+class CSchActualProperty;
+
+// One connection terminal of an element.
+struct Terminal_struct
+{
+    int id = 0;
+    QString ori;
+    int x = 0;
+    int y = 0;
+};
+
+// One diagram element as a "LibElement" element describes it. Kind 1 is a
+// catalogue element owned by CTarvek; any other kind is a custom element of a
+// host document, without a library.
+class TARVEK_EXPORT CTarvekElement
+{
+public:
+    CTarvekElement(int kind, CTarvek* library);
+    ~CTarvekElement();
+
+    void initDefault();
+
+    void fill(const QDomElement& e);
+    void fill_StreamReader(QXmlStreamReader* r);
+    void fillAttr(const QDomElement& e);
+    void fillAttr_StreamReader(QXmlStreamReader* r);
+    void fillState(const QDomElement& e);
+    void fillCustomElementState(const QDomElement& e);
+    void fillOneState_StreamReader(QXmlStreamReader* r);
+    void fillOneCustomElementState_StreamReader(QXmlStreamReader* r);
+    void fillTerminal(const QDomElement& e);
+    void fillOneTerminal_StreamReader(QXmlStreamReader* r);
+    void fillProperty(const QDomElement& e);
+    void fillOneProperty_StreamReader(QXmlStreamReader* r);
+    void fillPropertyTemplates_StreamReader(QXmlStreamReader* r);
+    void fillActualProperty();
+
+    void serialize(QDomDocument doc, QDomElement e);
+    void serializeCustom(QDomDocument doc, QDomElement e);
+
+    CTarvekState* getStateByIndex(int i) const;
+    CSchCustomElementState* getCustomElementStateByIndex(int i) const;
+    QString getObjectClass() const;
+    QString getGroupTypeName() const;
+    int getGroupTypeId() const;
+    static int getGroupTypeIdFromName(const QString& name);
+    void setSchemeScale(float scale);
+    void clear();
+
+    CTarvek* library;
+    QString elementClass;
+    QString desc;
+    QString groupTypeName;
+    int groupTypeId;
+    QString objectClass;
+    QString nameCIM;
+    int typeOstrel;
+    QString bounds;
+    int width;
+    int height;
+    QString colorScheme;
+    int stateCount;
+    QVector<CTarvekState*> states;
+    int customStateCount;
+    QVector<CSchCustomElementState*> customStates;
+    CTarvekProperty* propertyTemplates;
+    CSchActualProperty* actualProperty;
+    int terminalCount;
+    QVector<Terminal_struct*> terminals;
+    CSvgColorPaintingProperties colorProps;
+    CSvgFontProperties fontProps;
+    float schemeScale;
+    int kind;
+
+private:
+    Q_DISABLE_COPY(CTarvekElement)
+    void addTemplateProperties(const QString& templateName);
+    void addTerminal(int id, const QString& ori, int x, int y);
+};
+
+#endif // CTARVEKELEMENT_H
