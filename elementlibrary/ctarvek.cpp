@@ -1,0 +1,842 @@
+#include "ctarvek.h"
+
+#include "ctarvekelement.h"
+#include "ctarveklogfileio.h"
+#include "ctarvekproperty.h"
+#include "ctarvekstate.h"
+
+#include <QDomElement>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+const int kLogLevel = 4;
+const char* const kBuiltInLibrary = ":/res/libBelmora.svg";
+const char* const kBuiltInTranslation = ":/res/OstrelConvert.xml";
+
+QString attr(const QXmlStreamReader* r, const char* name)
+{
+    return r->attributes().value(QLatin1String(name)).toString();
+}
+
+// Decimal integer attribute with a fallback for an absent or empty text; a
+// text that is not a number reads as 0.
+int intOr(const QString& text, int fallback)
+{
+    if (text.isEmpty())
+        return fallback;
+    return text.toInt();
+}
+
+TARVEK_ENUM_struct* newEnum(const QString& name, const QString& desc, const QString& ref, const QString& view,
+                            const QString& schemeTable, const QString& min, const QString& max, const QString& step)
+{
+    auto* e = new TARVEK_ENUM_struct;
+    e->name = name;
+    e->desc = desc;
+    e->ref = ref;
+    e->view = view;
+    e->schemeTable = schemeTable;
+    e->min = intOr(min, 0);
+    e->max = intOr(max, 100);
+    e->step = intOr(step, 1);
+    e->stateCount = 0;
+    return e;
+}
+
+TARVEK_SUBCAPTION_struct* newSubCaption(const QString& name, const QString& desc, const QString& ref,
+                                        const QString& view)
+{
+    auto* c = new TARVEK_SUBCAPTION_struct;
+    c->name = name;
+    c->desc = desc;
+    c->ref = ref;
+    c->view = view;
+    return c;
+}
+
+TARVEK_ELEMENT_struct* newIndexEntry(const QString& elementClass, const QString& desc, const QString& groupType)
+{
+    auto* e = new TARVEK_ELEMENT_struct;
+    e->elementClass = elementClass;
+    e->desc = desc;
+    e->groupType = groupType;
+    return e;
+}
+
+TARVEK_SECTION_struct* newSection(const QString& name, const QString& desc)
+{
+    auto* s = new TARVEK_SECTION_struct;
+    s->name = name;
+    s->desc = desc;
+    s->elementCount = 0;
+    s->groupCount = 0;
+    return s;
+}
+
+TARVEK_GROUP_struct* newGroup(const QString& name, const QString& desc)
+{
+    auto* g = new TARVEK_GROUP_struct;
+    g->name = name;
+    g->desc = desc;
+    g->elementCount = 0;
+    return g;
+}
+
+// After a child reader returns, the reader should stand on that child's end
+// tag; if it stopped on a start tag instead, step over that element so the
+// container loop resumes at the next sibling.
+void leaveChild(QXmlStreamReader* r)
+{
+    if (!r->hasError() && r->isStartElement())
+        r->skipCurrentElement();
+}
+
+void setOut(QString* text, int* line, int* column, const QString& t, int l, int c)
+{
+    if (text)
+        *text = t;
+    if (line)
+        *line = l;
+    if (column)
+        *column = c;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Construction and lifecycle
+
+CTarvek::CTarvek()
+    : QObject(nullptr)
+    , log(nullptr)
+    , readMode(2)
+{
+    initDefault();
+
+    log = new CTarvekLogFileIO;
+    log->level = 5;
+    log->Start(QStringLiteral("CTarvek.log"), 1024000, false);
+    logLine(QStringLiteral("CTarvek()"), QStringLiteral("************** Start ***************"));
+
+    QString errorText;
+    int line = -1;
+    int column = -1;
+    loadResourceLibrary(QLatin1String(kBuiltInLibrary), &errorText, &line, &column);
+    logLine(QStringLiteral("CTarvek()"), QStringLiteral("Loaded \"%1\"").arg(QLatin1String(kBuiltInLibrary)));
+
+    loadOstrelVarnoTranslate(QLatin1String(kBuiltInTranslation));
+    logLine(QStringLiteral("CTarvek()"), QStringLiteral("Loaded \"%1\"").arg(QLatin1String(kBuiltInTranslation)));
+}
+
+CTarvek::~CTarvek()
+{
+    clear();
+    delete log;
+    log = nullptr;
+}
+
+void CTarvek::logLine(const QString& label, const QString& message)
+{
+    if (log)
+        log->PrintfToS(kLogLevel, label, message);
+}
+
+void CTarvek::initDefault()
+{
+    schemeScale = 1.0f;
+    sectionCount = 0;
+    sections.clear();
+    enumCount = 0;
+    enums.clear();
+    subCaptionCount = 0;
+    subCaptions.clear();
+    elementCount = 0;
+    elements.clear();
+    templateCount = 0;
+    templates.clear();
+    translateCount = 0;
+    translates.clear();
+    version.clear();
+    m_byOstrel.clear();
+    m_byVarno.clear();
+    m_indexedPairs = 0;
+    m_lastIndexedPair = nullptr;
+}
+
+void CTarvek::clear()
+{
+    qDeleteAll(translates);
+    translates.clear();
+    translateCount = 0;
+    m_byOstrel.clear();
+    m_byVarno.clear();
+    m_indexedPairs = 0;
+    m_lastIndexedPair = nullptr;
+
+    for (CTarvekElement* e : qAsConst(elements)) {
+        if (e)
+            e->clear();
+        delete e;
+    }
+    elements.clear();
+    elementCount = 0;
+
+    for (CTarvekProperty* t : qAsConst(templates)) {
+        if (t)
+            t->clear();
+        delete t;
+    }
+    templates.clear();
+    templateCount = 0;
+
+    for (TARVEK_ENUM_struct* e : qAsConst(enums)) {
+        if (e)
+            qDeleteAll(e->states);
+        delete e;
+    }
+    enums.clear();
+    enumCount = 0;
+
+    for (TARVEK_SECTION_struct* s : qAsConst(sections)) {
+        if (s) {
+            qDeleteAll(s->elements);
+            for (TARVEK_GROUP_struct* g : qAsConst(s->groups)) {
+                if (g)
+                    qDeleteAll(g->elements);
+                delete g;
+            }
+        }
+        delete s;
+    }
+    sections.clear();
+    sectionCount = 0;
+
+    qDeleteAll(subCaptions);
+    subCaptions.clear();
+    subCaptionCount = 0;
+
+    doc = QDomDocument();
+}
+
+void CTarvek::saveLibrary(const QString& fileName)
+{
+    // The element-library file is read-only for this library.
+    Q_UNUSED(fileName)
+}
+
+// ---------------------------------------------------------------------------
+// Loaders
+
+bool CTarvek::loadLibrary(const QString& fileName, QString* errorText, int* line, int* column)
+{
+    const QString label = QStringLiteral("loadLibrary()");
+    logLine(label, QStringLiteral("begin"));
+    clear();
+    logLine(label, QStringLiteral("clear()"));
+    if (!readFile(fileName, errorText, line, column))
+        return false;
+    fillLibrary();
+    return true;
+}
+
+bool CTarvek::loadResourceLibrary(const QString& fileName, QString* errorText, int* line, int* column)
+{
+    const QString label = QStringLiteral("CTarvek::loadResourceLibrary()");
+    logLine(label, QStringLiteral("begin"));
+    clear();
+    logLine(label, QStringLiteral("clear( )"));
+    if (readMode == 2)
+        return readLibrary_StreamReader(fileName, errorText, line, column);
+    if (!readFile(fileName, errorText, line, column))
+        return false;
+    fillLibrary();
+    return true;
+}
+
+bool CTarvek::openForReading(const QString& label, const QString& fileName, QFile& file, QString* errorText,
+                             int* line, int* column)
+{
+    logLine(label, QStringLiteral("FileName=%1").arg(fileName));
+    if (fileName.isEmpty()) {
+        logLine(label, QStringLiteral("Name of file is empty"));
+        setOut(errorText, line, column, tr("Name of file is empty"), -1, -1);
+        return false;
+    }
+    file.setFileName(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QString reason = file.errorString();
+        logLine(label, QStringLiteral("Cannot open file %1:\n%2.").arg(fileName, reason));
+        setOut(errorText, line, column, tr("Cannot open file %1:\n%2.").arg(fileName, reason), -1, -1);
+        return false;
+    }
+    return true;
+}
+
+bool CTarvek::readFile(const QString& fileName, QString* errorText, int* line, int* column)
+{
+    const QString label = QStringLiteral("readFile()");
+    QFile file;
+    if (!openForReading(label, fileName, file, errorText, line, column))
+        return false;
+
+    QString message;
+    int errorLine = -1;
+    int errorColumn = -1;
+    if (!doc.setContent(&file, true, &message, &errorLine, &errorColumn)) {
+        logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
+                           .arg(QString::number(errorLine), QString::number(errorColumn), message));
+        setOut(errorText, line, column, message, errorLine, errorColumn);
+        file.close();
+        return false;
+    }
+    setOut(errorText, line, column, QString(), -1, -1);
+    file.close();
+    return true;
+}
+
+bool CTarvek::readLibrary_StreamReader(const QString& fileName, QString* errorText, int* line, int* column)
+{
+    const QString label = QStringLiteral("readLibrary_StreamReader()");
+    QFile file;
+    if (!openForReading(label, fileName, file, errorText, line, column))
+        return false;
+
+    streamReader.setDevice(&file);
+    while (!streamReader.atEnd() && !streamReader.hasError()) {
+        streamReader.readNext();
+        if (!streamReader.isStartElement())
+            continue;
+        if (streamReader.name() == QLatin1String("svg"))
+            read_StreamReader_svg();
+        else
+            streamReader.skipCurrentElement();
+    }
+
+    bool ok = true;
+    if (streamReader.hasError()) {
+        // What was read before the error stays in the catalogue, but the load
+        // is not reported as a success.
+        const int errorLine = int(streamReader.lineNumber());
+        const int errorColumn = int(streamReader.columnNumber());
+        const QString message = streamReader.errorString();
+        logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
+                           .arg(QString::number(errorLine), QString::number(errorColumn), message));
+        setOut(errorText, line, column, message, errorLine, errorColumn);
+        ok = false;
+    }
+    // The reader must not keep a pointer to the file that goes out of scope.
+    streamReader.setDevice(nullptr);
+    file.close();
+    return ok;
+}
+
+void CTarvek::fillLibrary()
+{
+    fillEnums();
+    fillSubCaptions();
+    fillPropertyTemplates();
+
+    const QDomElement root = doc.documentElement();
+    if (root.isNull() || root.tagName() != QLatin1String("svg"))
+        return;
+    version = root.attribute(QStringLiteral("version"));
+    if (version == QLatin1String("2.0"))
+        fillElements_2_0();
+    else
+        fillElements_1_1();
+}
+
+void CTarvek::read_StreamReader_svg()
+{
+    QXmlStreamReader* r = &streamReader;
+    while (r->readNextStartElement()) {
+        const QStringRef name = r->name();
+        if (name == QLatin1String("SubCaptions"))
+            fillSubCaptions_StreamReader(r);
+        else if (name == QLatin1String("LibPropertyEnumerations"))
+            fillEnums_StreamReader(r);
+        else if (name == QLatin1String("LibPropertyTemplates"))
+            fillPropertyTemplates_StreamReader(r);
+        else if (name == QLatin1String("LibSection"))
+            fillLibSection_StreamReader(r);
+        else
+            r->skipCurrentElement();
+        leaveChild(r);
+    }
+    // Also after a reader error, so that every count matches its list.
+    sectionCount = sections.size();
+    elementCount = elements.size();
+}
+
+// ---------------------------------------------------------------------------
+// DOM readers
+
+namespace {
+
+QDomElement rootChild(const QDomDocument& doc, const char* name)
+{
+    const QDomElement root = doc.documentElement();
+    if (root.isNull() || root.tagName() != QLatin1String("svg"))
+        return QDomElement();
+    return root.firstChildElement(QLatin1String(name));
+}
+
+} // namespace
+
+void CTarvek::fillEnums()
+{
+    const QDomElement container = rootChild(doc, "LibPropertyEnumerations");
+    for (QDomElement e = container.firstChildElement(QStringLiteral("Enum")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("Enum"))) {
+        TARVEK_ENUM_struct* en = newEnum(e.attribute(QStringLiteral("name")), e.attribute(QStringLiteral("desc")),
+                                         e.attribute(QStringLiteral("ref")), e.attribute(QStringLiteral("view")),
+                                         e.attribute(QStringLiteral("schemeTable")),
+                                         e.attribute(QStringLiteral("min")), e.attribute(QStringLiteral("max")),
+                                         e.attribute(QStringLiteral("step")));
+        for (QDomElement s = e.firstChildElement(QStringLiteral("State")); !s.isNull();
+             s = s.nextSiblingElement(QStringLiteral("State"))) {
+            auto* st = new TARVEK_ENUMSTATE_struct;
+            st->value = s.attribute(QStringLiteral("value"));
+            st->desc = s.attribute(QStringLiteral("desc"));
+            en->states.append(st);
+        }
+        en->stateCount = en->states.size();
+        enums.append(en);
+    }
+    enumCount = enums.size();
+}
+
+void CTarvek::fillSubCaptions()
+{
+    const QDomElement container = rootChild(doc, "SubCaptions");
+    for (QDomElement c = container.firstChildElement(QStringLiteral("Caption")); !c.isNull();
+         c = c.nextSiblingElement(QStringLiteral("Caption"))) {
+        subCaptions.append(newSubCaption(c.attribute(QStringLiteral("name")), c.attribute(QStringLiteral("desc")),
+                                         c.attribute(QStringLiteral("ref")), c.attribute(QStringLiteral("view"))));
+    }
+    subCaptionCount = subCaptions.size();
+}
+
+void CTarvek::fillPropertyTemplates()
+{
+    const QDomElement container = rootChild(doc, "LibPropertyTemplates");
+    for (QDomElement t = container.firstChildElement(QStringLiteral("Template")); !t.isNull();
+         t = t.nextSiblingElement(QStringLiteral("Template"))) {
+        auto* tpl = new CTarvekProperty;
+        tpl->fill(t);
+        templates.append(tpl);
+    }
+    templateCount = templates.size();
+}
+
+namespace {
+
+// Creates the element of one "LibElement", appends it to the catalogue and its
+// index entry to `index`.
+void addDomElement(CTarvek* lib, const QDomElement& e, QVector<TARVEK_ELEMENT_struct*>* index)
+{
+    auto* element = new CTarvekElement(1, lib);
+    lib->elements.append(element);
+    element->fill(e);
+    if (index)
+        index->append(newIndexEntry(e.attribute(QStringLiteral("element-class")), e.attribute(QStringLiteral("desc")),
+                                    e.attribute(QStringLiteral("groupType"))));
+}
+
+} // namespace
+
+void CTarvek::fillElements_2_0()
+{
+    const QDomElement root = doc.documentElement();
+    for (QDomElement s = root.firstChildElement(QStringLiteral("LibSection")); !s.isNull();
+         s = s.nextSiblingElement(QStringLiteral("LibSection"))) {
+        TARVEK_SECTION_struct* section =
+            newSection(s.attribute(QStringLiteral("name")), s.attribute(QStringLiteral("desc")));
+        sections.append(section);
+        for (QDomElement e = s.firstChildElement(QStringLiteral("LibElement")); !e.isNull();
+             e = e.nextSiblingElement(QStringLiteral("LibElement")))
+            addDomElement(this, e, &section->elements);
+        section->elementCount = section->elements.size();
+
+        for (QDomElement g = s.firstChildElement(QStringLiteral("LibGroup")); !g.isNull();
+             g = g.nextSiblingElement(QStringLiteral("LibGroup"))) {
+            TARVEK_GROUP_struct* group =
+                newGroup(g.attribute(QStringLiteral("name")), g.attribute(QStringLiteral("desc")));
+            section->groups.append(group);
+            for (QDomElement e = g.firstChildElement(QStringLiteral("LibElement")); !e.isNull();
+                 e = e.nextSiblingElement(QStringLiteral("LibElement")))
+                addDomElement(this, e, &group->elements);
+            group->elementCount = group->elements.size();
+        }
+        section->groupCount = section->groups.size();
+    }
+    elementCount = elements.size();
+    sectionCount = sections.size();
+}
+
+void CTarvek::fillElements_1_1()
+{
+    const QDomElement root = doc.documentElement();
+    for (QDomElement e = root.firstChildElement(QStringLiteral("LibElement")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("LibElement")))
+        addDomElement(this, e, nullptr);
+    elementCount = elements.size();
+}
+
+// ---------------------------------------------------------------------------
+// Stream readers: each is entered on its container's start tag and leaves the
+// reader on that container's end tag, or wherever a reader error stopped it.
+
+void CTarvek::fillSubCaptions_StreamReader(QXmlStreamReader* r)
+{
+    if (!r)
+        return;
+    while (r->readNextStartElement()) {
+        if (r->name() == QLatin1String("Caption"))
+            subCaptions.append(newSubCaption(attr(r, "name"), attr(r, "desc"), attr(r, "ref"), attr(r, "view")));
+        r->skipCurrentElement();
+    }
+    subCaptionCount = subCaptions.size();
+}
+
+void CTarvek::fillEnums_StreamReader(QXmlStreamReader* r)
+{
+    if (!r)
+        return;
+    while (r->readNextStartElement()) {
+        if (r->name() != QLatin1String("Enum")) {
+            r->skipCurrentElement();
+            continue;
+        }
+        TARVEK_ENUM_struct* en = newEnum(attr(r, "name"), attr(r, "desc"), attr(r, "ref"), attr(r, "view"),
+                                         attr(r, "schemeTable"), attr(r, "min"), attr(r, "max"), attr(r, "step"));
+        while (r->readNextStartElement()) {
+            if (r->name() == QLatin1String("State")) {
+                auto* st = new TARVEK_ENUMSTATE_struct;
+                st->value = attr(r, "value");
+                st->desc = attr(r, "desc");
+                en->states.append(st);
+            }
+            r->skipCurrentElement();
+        }
+        en->stateCount = en->states.size();
+        enums.append(en);
+    }
+    enumCount = enums.size();
+}
+
+void CTarvek::fillPropertyTemplates_StreamReader(QXmlStreamReader* r)
+{
+    if (!r)
+        return;
+    while (r->readNextStartElement()) {
+        if (r->name() == QLatin1String("Template")) {
+            auto* tpl = new CTarvekProperty;
+            templates.append(tpl);
+            tpl->fill_StreamReader(r);
+            leaveChild(r);
+        } else {
+            r->skipCurrentElement();
+        }
+    }
+    templateCount = templates.size();
+}
+
+CTarvekElement* CTarvek::readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index)
+{
+    index.append(newIndexEntry(attr(r, "element-class"), attr(r, "desc"), attr(r, "groupType")));
+    auto* element = new CTarvekElement(1, this);
+    elements.append(element);
+    element->fill_StreamReader(r);
+    leaveChild(r);
+    return element;
+}
+
+void CTarvek::fillLibSection_StreamReader(QXmlStreamReader* r)
+{
+    if (!r)
+        return;
+    TARVEK_SECTION_struct* section = newSection(attr(r, "name"), attr(r, "desc"));
+    while (r->readNextStartElement()) {
+        const QStringRef name = r->name();
+        if (name == QLatin1String("LibElement")) {
+            readLibElement_StreamReader(r, section->elements);
+        } else if (name == QLatin1String("LibGroup")) {
+            TARVEK_GROUP_struct* group = newGroup(attr(r, "name"), attr(r, "desc"));
+            while (r->readNextStartElement()) {
+                if (r->name() == QLatin1String("LibElement"))
+                    readLibElement_StreamReader(r, group->elements);
+                else
+                    r->skipCurrentElement();
+            }
+            group->elementCount = group->elements.size();
+            section->groups.append(group);
+        } else {
+            r->skipCurrentElement();
+        }
+    }
+    section->elementCount = section->elements.size();
+    section->groupCount = section->groups.size();
+    sections.append(section);
+    sectionCount = sections.size();
+    elementCount = elements.size();
+}
+
+CTarvekProperty* CTarvek::getTemplateFromName(const QString& name) const
+{
+    for (CTarvekProperty* t : templates) {
+        if (t && t->templateName == name)
+            return t;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+
+void CTarvek::setSchemeScale(float scale)
+{
+    schemeScale = scale;
+    for (CTarvekElement* e : qAsConst(elements)) {
+        if (e)
+            e->setSchemeScale(scale);
+    }
+}
+
+CTarvekElement* CTarvek::getElementByIndex(int i) const
+{
+    if (i < 0 || i >= elementCount || i >= elements.size())
+        return nullptr;
+    return elements.at(i);
+}
+
+CTarvekElement* CTarvek::getElementByName(const QString& elementClass) const
+{
+    for (CTarvekElement* e : elements) {
+        if (e && e->elementClass == elementClass)
+            return e;
+    }
+    return nullptr;
+}
+
+CTarvekElement* CTarvek::getElementByOstrelIndex(int number) const
+{
+    for (CTarvekElement* e : elements) {
+        if (e && e->typeOstrel == number)
+            return e;
+    }
+    return nullptr;
+}
+
+TARVEK_ENUM_struct* CTarvek::getEnumByName(const QString& name) const
+{
+    for (TARVEK_ENUM_struct* e : enums) {
+        if (e && e->name == name)
+            return e;
+    }
+    return nullptr;
+}
+
+TARVEK_SUBCAPTION_struct* CTarvek::getSubCaptionByName(const QString& name) const
+{
+    for (TARVEK_SUBCAPTION_struct* c : subCaptions) {
+        if (c && c->name == name)
+            return c;
+    }
+    return nullptr;
+}
+
+int CTarvek::getPropertyEditorType(Property_struct* property) const
+{
+    if (!property)
+        return 2;
+    if (property->type == QLatin1String("color"))
+        return 6;
+    if (property->type != QLatin1String("enum"))
+        return 2;
+    const TARVEK_ENUM_struct* en = getEnumByName(property->ref);
+    if (!en)
+        return 2;
+    if (en->view == QLatin1String("Check"))
+        return 3;
+    if (en->view == QLatin1String("Combo"))
+        return 4;
+    if (en->view == QLatin1String("SpinBox"))
+        return 5;
+    return 2;
+}
+
+QString CTarvek::getEnumStateNameFromValue(const QString& enumName, const QString& value, int* index) const
+{
+    if (index)
+        *index = -1;
+    const TARVEK_ENUM_struct* en = getEnumByName(enumName);
+    if (!en)
+        return QString();
+    for (int i = 0; i < en->states.size(); ++i) {
+        const TARVEK_ENUMSTATE_struct* st = en->states.at(i);
+        if (st && st->value == value) {
+            if (index)
+                *index = i;
+            return st->desc;
+        }
+    }
+    return QString();
+}
+
+QStringList CTarvek::getPropertyEditorStates(const QString& enumName) const
+{
+    QStringList out;
+    if (const TARVEK_ENUM_struct* en = getEnumByName(enumName)) {
+        for (const TARVEK_ENUMSTATE_struct* st : en->states)
+            out.append(st ? st->value : QString());
+    }
+    return out;
+}
+
+QStringList CTarvek::getPropertyEditorDisplayStates(const QString& enumName) const
+{
+    QStringList out;
+    if (const TARVEK_ENUM_struct* en = getEnumByName(enumName)) {
+        for (const TARVEK_ENUMSTATE_struct* st : en->states)
+            out.append(st ? st->desc : QString());
+    }
+    return out;
+}
+
+QStringList CTarvek::getListOfElementClass() const
+{
+    QStringList out;
+    out.reserve(elements.size() * 2);
+    for (const CTarvekElement* e : elements) {
+        if (!e)
+            continue;
+        out.append(e->elementClass);
+        out.append(e->objectClass);
+    }
+    return out;
+}
+
+QStringList CTarvek::getListOfStates(const QString& elementClass) const
+{
+    QStringList out;
+    for (const CTarvekElement* e : elements) {
+        if (!e || e->elementClass != elementClass)
+            continue;
+        for (int i = 0; i < e->stateCount; ++i) {
+            if (const CTarvekState* s = e->getStateByIndex(i))
+                out.append(s->id);
+        }
+    }
+    return out;
+}
+
+bool CTarvek::SaveToFile_Test(const QString& text)
+{
+    QFile file(QStringLiteral("test_convert.xml"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    file.write(text.toUtf8());
+    file.close();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Translation table
+
+bool CTarvek::loadOstrelVarnoTranslate(const QString& fileName)
+{
+    const QString label = QStringLiteral("loadOstrelVarnoTranslate()");
+    if (fileName.isEmpty()) {
+        logLine(label, QStringLiteral("Name of file is empty"));
+        return false;
+    }
+    QFile file(fileName);
+    if (!file.exists())
+        return false;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        logLine(label, QStringLiteral("Cannot read file %1:  %2.").arg(fileName, file.errorString()));
+        return false;
+    }
+    QDomDocument table;
+    QString message;
+    int errorLine = -1;
+    int errorColumn = -1;
+    if (!table.setContent(&file, true, &message, &errorLine, &errorColumn)) {
+        logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
+                           .arg(QString::number(errorLine), QString::number(errorColumn), message));
+        file.close();
+        return false;
+    }
+    file.close();
+
+    const QDomElement translation = table.documentElement().firstChildElement(QStringLiteral("Translation"));
+    const QString ostrelName = QStringLiteral("nameOstrel");
+    const QString varnoName = QStringLiteral("nameVarno");
+    for (QDomElement a = translation.firstChildElement(QStringLiteral("Attr")); !a.isNull();
+         a = a.nextSiblingElement(QStringLiteral("Attr"))) {
+        auto* pair = new Ostrel_Varno_Translate_struct;
+        pair->nameOstrel = a.attribute(ostrelName);
+        pair->nameVarno = a.attribute(varnoName);
+        translates.append(pair);
+    }
+    translateCount = translates.size();
+    ensureTranslateIndex();
+    return true;
+}
+
+void CTarvek::ensureTranslateIndex() const
+{
+    const int size = translates.size();
+    const Ostrel_Varno_Translate_struct* last = size ? translates.last() : nullptr;
+    if (size == m_indexedPairs && last == m_lastIndexedPair)
+        return;
+    if (size < m_indexedPairs || (m_indexedPairs > 0 && translates.at(m_indexedPairs - 1) != m_lastIndexedPair)) {
+        m_byOstrel.clear();
+        m_byVarno.clear();
+        m_indexedPairs = 0;
+    }
+    // Only pairs not yet indexed are added, and an existing key is kept, so the
+    // first pair of a word keeps answering.
+    m_byOstrel.reserve(size);
+    m_byVarno.reserve(size);
+    for (int i = m_indexedPairs; i < size; ++i) {
+        const Ostrel_Varno_Translate_struct* p = translates.at(i);
+        if (!p)
+            continue;
+        const QString folded = p->nameOstrel.toCaseFolded();
+        if (!m_byOstrel.contains(folded))
+            m_byOstrel.insert(folded, i);
+        if (!m_byVarno.contains(p->nameVarno))
+            m_byVarno.insert(p->nameVarno, i);
+    }
+    m_indexedPairs = size;
+    m_lastIndexedPair = last;
+}
+
+QString CTarvek::getTranslate(const QString& word) const
+{
+    ensureTranslateIndex();
+    const auto it = m_byOstrel.constFind(word.toCaseFolded());
+    if (it == m_byOstrel.constEnd())
+        return word;
+    return translates.at(it.value())->nameVarno;
+}
+
+QString CTarvek::getTranslateToRus(const QString& name) const
+{
+    ensureTranslateIndex();
+    const auto it = m_byVarno.constFind(name);
+    if (it == m_byVarno.constEnd())
+        return name;
+    return translates.at(it.value())->nameOstrel;
+}
+
+Ostrel_Varno_Translate_struct* CTarvek::getTranslateByIndex(int i) const
+{
+    if (i < 0 || i >= translateCount || i >= translates.size())
+        return nullptr;
+    return translates.at(i);
+}

@@ -1,0 +1,175 @@
+#ifndef CTARVEK_H
+#define CTARVEK_H
+
+#include "tarvekglobal.h"
+
+#include <QDomDocument>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QXmlStreamReader>
+
+class CTarvekElement;
+class CTarvekLogFileIO;
+class CTarvekProperty;
+struct Property_struct;
+
+// One "Caption" of the "SubCaptions" container.
+struct TARVEK_SUBCAPTION_struct
+{
+    QString name;
+    QString desc;
+    QString view;
+    QString ref;
+};
+
+// One "State" of an enumeration: the stored value and the displayed text.
+struct TARVEK_ENUMSTATE_struct
+{
+    QString value;
+    QString desc;
+};
+
+// One "Enum" of "LibPropertyEnumerations"; owns its states.
+struct TARVEK_ENUM_struct
+{
+    QString name;
+    QString desc;
+    QString ref;
+    QString view;
+    QString schemeTable;
+    int min;
+    int max;
+    int step;
+    int stateCount;
+    QVector<TARVEK_ENUMSTATE_struct*> states;
+};
+
+// Index entry of one "LibElement" for the host's section tree.
+struct TARVEK_ELEMENT_struct
+{
+    QString elementClass;
+    QString desc;
+    QString groupType;
+};
+
+// One "LibGroup" inside a section; owns its index entries.
+struct TARVEK_GROUP_struct
+{
+    QString name;
+    QString desc;
+    int elementCount;
+    QVector<TARVEK_ELEMENT_struct*> elements;
+};
+
+// One "LibSection"; owns its direct index entries and its groups.
+struct TARVEK_SECTION_struct
+{
+    QString name;
+    QString desc;
+    int elementCount;
+    QVector<TARVEK_ELEMENT_struct*> elements;
+    int groupCount;
+    QVector<TARVEK_GROUP_struct*> groups;
+};
+
+// One pair of the Ostrel-to-Varno translation table.
+struct Ostrel_Varno_Translate_struct
+{
+    QString nameOstrel;
+    QString nameVarno;
+};
+
+// The element-library catalogue: everything read from one element-library
+// file, the translation table and the log. The host creates one first.
+class TARVEK_EXPORT CTarvek : public QObject
+{
+    Q_OBJECT
+
+public:
+    CTarvek();
+    ~CTarvek() override;
+
+    // Loading and lifecycle.
+    bool loadLibrary(const QString& fileName, QString* errorText, int* line, int* column);
+    bool loadResourceLibrary(const QString& fileName, QString* errorText, int* line, int* column);
+    bool readFile(const QString& fileName, QString* errorText, int* line, int* column);
+    bool readLibrary_StreamReader(const QString& fileName, QString* errorText, int* line, int* column);
+    void fillLibrary();
+    void read_StreamReader_svg();
+    void initDefault();
+    void clear();
+    void saveLibrary(const QString& fileName);
+
+    // Readers of the element-library file.
+    void fillEnums();
+    void fillSubCaptions();
+    void fillPropertyTemplates();
+    void fillElements_2_0();
+    void fillElements_1_1();
+    void fillSubCaptions_StreamReader(QXmlStreamReader* r);
+    void fillEnums_StreamReader(QXmlStreamReader* r);
+    void fillPropertyTemplates_StreamReader(QXmlStreamReader* r);
+    void fillLibSection_StreamReader(QXmlStreamReader* r);
+    CTarvekProperty* getTemplateFromName(const QString& name) const;
+
+    // Queries.
+    void setSchemeScale(float scale);
+    CTarvekElement* getElementByIndex(int i) const;
+    CTarvekElement* getElementByName(const QString& elementClass) const;
+    CTarvekElement* getElementByOstrelIndex(int number) const;
+    TARVEK_ENUM_struct* getEnumByName(const QString& name) const;
+    TARVEK_SUBCAPTION_struct* getSubCaptionByName(const QString& name) const;
+    int getPropertyEditorType(Property_struct* property) const;
+    QString getEnumStateNameFromValue(const QString& enumName, const QString& value, int* index) const;
+    QStringList getPropertyEditorStates(const QString& enumName) const;
+    QStringList getPropertyEditorDisplayStates(const QString& enumName) const;
+    QStringList getListOfElementClass() const;
+    QStringList getListOfStates(const QString& elementClass) const;
+    bool SaveToFile_Test(const QString& text);
+
+    // Translation table.
+    bool loadOstrelVarnoTranslate(const QString& fileName);
+    QString getTranslate(const QString& word) const;
+    QString getTranslateToRus(const QString& name) const;
+    Ostrel_Varno_Translate_struct* getTranslateByIndex(int i) const;
+
+    QDomDocument doc;
+    QString version;
+    CTarvekLogFileIO* log;
+    int sectionCount;
+    QVector<TARVEK_SECTION_struct*> sections;
+    int enumCount;
+    QVector<TARVEK_ENUM_struct*> enums;
+    int subCaptionCount;
+    QVector<TARVEK_SUBCAPTION_struct*> subCaptions;
+    int elementCount;
+    QVector<CTarvekElement*> elements;
+    int templateCount;
+    QVector<CTarvekProperty*> templates;
+    int translateCount;
+    QVector<Ostrel_Varno_Translate_struct*> translates;
+    QXmlStreamReader streamReader;
+    int readMode;
+    float schemeScale;
+
+private:
+    Q_DISABLE_COPY(CTarvek)
+
+    void logLine(const QString& label, const QString& message);
+    bool openForReading(const QString& label, const QString& fileName, class QFile& file,
+                        QString* errorText, int* line, int* column);
+    CTarvekElement* readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index);
+    void ensureTranslateIndex() const;
+
+    // Look-up indexes over `translates`: case-folded Ostrel word and exact Varno
+    // name to the first pair's position. Rebuilt whenever the table changed size.
+    mutable QHash<QString, int> m_byOstrel;
+    mutable QHash<QString, int> m_byVarno;
+    mutable int m_indexedPairs = 0;
+    mutable const Ostrel_Varno_Translate_struct* m_lastIndexedPair = nullptr;
+};
+
+#endif // CTARVEK_H
