@@ -74,6 +74,8 @@ public:
     static QString primTag(int primType);
     // Kind code of an element tag (exact case); -1 for any other tag.
     static int primTypeFromTag(const QString& tag);
+    // Truncation toward zero that tolerates NaN, infinity and values outside int.
+    static int truncToInt(double value);
 
     CSvgColorPaintingProperties colorProps;
     CTarvekState* state;
@@ -88,8 +90,6 @@ public:
 protected:
     // Takes the owner's scheme zoom (1.0 without an owner); done before painting.
     void syncSchemeScale();
-    // Truncation toward zero that tolerates NaN, infinity and values outside int.
-    static int truncToInt(double value);
 
 private:
     Q_DISABLE_COPY(CTarvekPrim)

@@ -1,0 +1,142 @@
+#include "ctarvekprimpolygon.h"
+
+#include "tarvekprimpoints.h"
+
+#include <QPainter>
+#include <QXmlStreamReader>
+
+#include <typeinfo>
+
+CTarvekPrimPolygon::CTarvekPrimPolygon(CTarvekState* state, CSchCustomElementState* customState)
+    : CTarvekPrim(state, customState)
+    , pointCount(0)
+    , scaledPoints(nullptr)
+    , fillVisible(false)
+    , strokeVisible(false)
+    , penWidth(0.0f)
+{
+    primType = PrimPolygon;
+}
+
+CTarvekPrimPolygon::~CTarvekPrimPolygon()
+{
+    clear();
+}
+
+void CTarvekPrimPolygon::clear()
+{
+    TarvekPrimPoints::deleteAll(&points);
+    delete[] scaledPoints;
+    scaledPoints = nullptr;
+    pointCount = 0;
+}
+
+void CTarvekPrimPolygon::fill(const QDomElement& element)
+{
+    TarvekPrimPoints::appendPoints(&points, element.attribute(QStringLiteral("points")));
+    colorProps.fill(element);
+    fillVisible = TarvekPrimIo::isVisibleText(colorProps.fillText);
+    strokeVisible = TarvekPrimIo::isVisibleText(colorProps.strokeText);
+    resetScaledPoints();
+}
+
+void CTarvekPrimPolygon::fill_StreamReader(QXmlStreamReader* reader)
+{
+    if (!reader)
+        return;
+    TarvekPrimPoints::appendPoints(&points, TarvekPrimIo::AttributeSource(reader).text(QLatin1String("points")));
+    colorProps.fill_StreamReader(reader);
+    fillVisible = TarvekPrimIo::isVisibleText(colorProps.fillText);
+    strokeVisible = TarvekPrimIo::isVisibleText(colorProps.strokeText);
+    resetScaledPoints();
+}
+
+void CTarvekPrimPolygon::resetScaledPoints()
+{
+    delete[] scaledPoints;
+    scaledPoints = nullptr;
+    pointCount = points.size();
+    if (pointCount > 0) {
+        scaledPoints = new QPointF[pointCount];
+        for (int i = 0; i < pointCount; ++i)
+            scaledPoints[i] = QPointF(points[i]->x, points[i]->y);
+    }
+}
+
+void CTarvekPrimPolygon::copyFromPrim(CTarvekPrim* source)
+{
+    if (!source || typeid(*source) != typeid(*this))
+        return;
+    CTarvekPrimPolygon* other = static_cast<CTarvekPrimPolygon*>(source);
+    if (other == this)
+        return;
+    TarvekPrimPoints::appendCopies(&points, other->points);
+    resetScaledPoints();
+    fillVisible = other->fillVisible;
+    strokeVisible = other->strokeVisible;
+    colorProps.copyFromColorPaintingProperties(&other->colorProps);
+}
+
+void CTarvekPrimPolygon::serialize(QDomElement element)
+{
+    element.setAttribute(QStringLiteral("points"), TarvekPrimPoints::formatPoints(points));
+    colorProps.serialize(element);
+}
+
+void CTarvekPrimPolygon::setXMirror()
+{
+    TarvekPrimPoints::mirror(points, pointCount, elementWidth);
+}
+
+void CTarvekPrimPolygon::updateScale()
+{
+    penWidth = getStrokeWidthFromScale();
+    const float boxWidth = elementWidth * scale;
+    const float boxHeight = elementHeight * scale;
+    for (int i = 0; i < pointCount && i < points.size(); ++i) {
+        float x = points[i]->x * scale;
+        float y = points[i]->y * scale;
+        rotateCoor(&x, &y, boxWidth, boxHeight, rotation);
+        scaledPoints[i] = QPointF(double(x), double(y));
+    }
+}
+
+void CTarvekPrimPolygon::updateColor()
+{
+    penColor = colorProps.strokeColor;
+    brushColor = colorProps.fillColor;
+}
+
+void CTarvekPrimPolygon::updateColor_CustomElement()
+{
+    updateColor();
+    fillVisible = true;
+    strokeVisible = true;
+}
+
+void CTarvekPrimPolygon::setBlinkingStrokeWidth(float width)
+{
+    penWidth = width * scale;
+}
+
+void CTarvekPrimPolygon::draw(QPainter* painter)
+{
+    if (!painter || (!fillVisible && !strokeVisible))
+        return;
+    // Without points there is nothing to paint, and no array to hand over.
+    if (pointCount < 1 || !scaledPoints)
+        return;
+    QPen thin;
+    thin.setWidth(0);
+    painter->setPen(thin);
+    painter->setBrush(QBrush(brushColor, Qt::SolidPattern));
+    if (fillVisible) {
+        painter->setOpacity(colorProps.opacity);
+        painter->drawPolygon(scaledPoints, pointCount, Qt::WindingFill);
+        painter->setOpacity(1.0);
+    }
+    syncSchemeScale();
+    painter->setPen(TarvekPrimIo::cosmeticPen(truncToInt(penWidth), penColor, Qt::MiterJoin));
+    if (strokeVisible)
+        painter->drawPolyline(scaledPoints, pointCount);
+}
