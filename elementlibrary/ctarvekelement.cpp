@@ -36,6 +36,28 @@ int typeOstrelFromText(const QString& text)
     return text.isEmpty() ? -1 : text.toInt();
 }
 
+// Catalogue and custom states share one State element and one way in.
+template <class State>
+void readDomStates(CTarvekElement* element, const QDomElement& e, QVector<State*>& out)
+{
+    for (QDomElement child = e.firstChildElement(QStringLiteral("State")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("State"))) {
+        State* state = new State(element);
+        state->fill(child, true);
+        out.append(state);
+    }
+}
+
+template <class State>
+void readStreamState(CTarvekElement* element, QXmlStreamReader* r, QVector<State*>& out)
+{
+    if (!r)
+        return;
+    State* state = new State(element);
+    state->fill_StreamReader(r, true);
+    out.append(state);
+}
+
 } // namespace
 
 CTarvekElement::CTarvekElement(int kind, CTarvek* library)
@@ -104,14 +126,8 @@ void CTarvekElement::fill_StreamReader(QXmlStreamReader* r)
     colorProps.fill_StreamReader(r);
     fontProps.fill_StreamReader(r);
 
-    // Each child is consumed up to its own end tag, so the first end tag met
-    // here closes the element; a reader error ends the loop through atEnd().
-    while (!r->atEnd()) {
-        const QXmlStreamReader::TokenType token = r->readNext();
-        if (token == QXmlStreamReader::EndElement)
-            break;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
+    // Every child is consumed up to its own end tag; a reader error ends the loop.
+    while (r->readNextStartElement()) {
         const QStringRef name = r->name();
         if (name == QLatin1String("Terminal")) {
             fillOneTerminal_StreamReader(r);
@@ -182,42 +198,24 @@ void CTarvekElement::fillAttr_StreamReader(QXmlStreamReader* r)
 
 void CTarvekElement::fillState(const QDomElement& e)
 {
-    for (QDomElement child = e.firstChildElement(QStringLiteral("State")); !child.isNull();
-         child = child.nextSiblingElement(QStringLiteral("State"))) {
-        CTarvekState* state = new CTarvekState(this);
-        state->fill(child, true);
-        states.append(state);
-    }
+    readDomStates(this, e, states);
     stateCount = states.size();
 }
 
 void CTarvekElement::fillCustomElementState(const QDomElement& e)
 {
-    for (QDomElement child = e.firstChildElement(QStringLiteral("State")); !child.isNull();
-         child = child.nextSiblingElement(QStringLiteral("State"))) {
-        CSchCustomElementState* state = new CSchCustomElementState(this);
-        state->fill(child, true);
-        customStates.append(state);
-    }
+    readDomStates(this, e, customStates);
     customStateCount = customStates.size();
 }
 
 void CTarvekElement::fillOneState_StreamReader(QXmlStreamReader* r)
 {
-    if (!r)
-        return;
-    CTarvekState* state = new CTarvekState(this);
-    state->fill_StreamReader(r, true);
-    states.append(state);
+    readStreamState(this, r, states);
 }
 
 void CTarvekElement::fillOneCustomElementState_StreamReader(QXmlStreamReader* r)
 {
-    if (!r)
-        return;
-    CSchCustomElementState* state = new CSchCustomElementState(this);
-    state->fill_StreamReader(r, true);
-    customStates.append(state);
+    readStreamState(this, r, customStates);
 }
 
 void CTarvekElement::addTerminal(int id, const QString& ori, int x, int y)
@@ -291,12 +289,8 @@ void CTarvekElement::fillPropertyTemplates_StreamReader(QXmlStreamReader* r)
         return;
     if (!propertyTemplates)
         propertyTemplates = new CTarvekProperty;
-    while (!r->atEnd()) {
-        const QXmlStreamReader::TokenType token = r->readNext();
-        if (token == QXmlStreamReader::EndElement)
-            break;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
+    // Every child is consumed up to its own end tag; a reader error ends the loop.
+    while (r->readNextStartElement()) {
         if (r->name() == QLatin1String("Template"))
             addTemplateProperties(r->attributes().value(QLatin1String("templateName")).toString());
         r->skipCurrentElement();

@@ -46,14 +46,8 @@ void CTarvekProperty::fill_StreamReader(QXmlStreamReader* r)
     const QXmlStreamAttributes attrs = r->attributes();
     templateName = attrs.value(QLatin1String("templateName")).toString();
     desc = attrs.value(QLatin1String("desc")).toString();
-    // Every child is consumed up to its own end tag, so the first end tag met
-    // here is ours; a reader error ends the loop through atEnd().
-    while (!r->atEnd()) {
-        const QXmlStreamReader::TokenType token = r->readNext();
-        if (token == QXmlStreamReader::EndElement)
-            break;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
+    // Every child is consumed up to its own end tag; a reader error ends the loop.
+    while (r->readNextStartElement()) {
         if (r->name() == QLatin1String("Property"))
             readOne_StreamReader(r);
         r->skipCurrentElement();
