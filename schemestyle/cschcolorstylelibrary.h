@@ -1,0 +1,85 @@
+#ifndef CSCHCOLORSTYLELIBRARY_H
+#define CSCHCOLORSTYLELIBRARY_H
+
+#include "tarvekglobal.h"
+
+#include <QColor>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVector>
+
+class CSchXmlNode;
+class CTarvek;
+class QXmlStreamReader;
+
+// One named colour style: a colour text, "voltage-class", "transparent" or a
+// "#" reference to another style.
+struct COLOR_STYLE_struct
+{
+    QString name;
+    QString parentName;
+    QString value;
+};
+
+// The colour styles of one scheme-style document.
+class TARVEK_EXPORT CSchColorStyleLibrary
+{
+public:
+    CSchColorStyleLibrary();
+    ~CSchColorStyleLibrary();
+
+    void clear();
+
+    // Readers of the "ColorStyle" section and of the Ostrel "Colors" section.
+    void fill(const QDomDocument& document);
+    void fillStreamReader(QXmlStreamReader* reader);
+    void fillOstrelXStyle(const QDomDocument& document, CTarvek* library);
+
+    // One "Color" element per record, appended to `element`.
+    void serialize(QDomDocument document, QDomElement element);
+    void serializeOstrelXStyle(QDomDocument document, QDomElement element, CTarvek* library);
+    // The same into ordered nodes, so that saved files are byte-stable.
+    void serializeNode(CSchXmlNode* section) const;
+    void serializeOstrelXStyleNode(CSchXmlNode* section, CTarvek* library) const;
+
+    COLOR_STYLE_struct* getColorStyleFromName(const QString& name) const;
+    QString getColorFromColorStyle(const QString& name) const;
+    QString getColorFromValueStyle(const QString& name) const;
+    static QString getDefaultColorStyle(const QString& name);
+    static QColor getDefaultColor(const QString& name, const QColor& defaultColor);
+    void createDefaultColorStyle();
+
+    // The library's own records; borrowed.
+    QList<COLOR_STYLE_struct*> getColorStyle() const;
+    // Deletes the records held and adopts the given ones.
+    void setColorStyle(QVector<COLOR_STYLE_struct*> records);
+
+    // The Ostrel text of a colour value as the Ostrel writers put it: colours in
+    // dollar notation, references as "#" and the Ostrel word, other words
+    // translated. `library` must not be null.
+    static QString toOstrelColorValue(const QString& value, CTarvek* library);
+
+    int colorStyleCount;
+    QVector<COLOR_STYLE_struct*> colorStyles;
+    CTarvek* library;
+
+private:
+    Q_DISABLE_COPY(CSchColorStyleLibrary)
+    friend class CSchStyleOfScheme;
+
+    // While a document resolves its switching-apparatus table nobody edits the
+    // records, so the look-ups by name may be served from an index built once
+    // (first match in order still wins). Outside such a run they scan.
+    void beginIndexedLookups();
+    void endIndexedLookups();
+    const COLOR_STYLE_struct* findFirst(const QString& name, bool needValue) const;
+
+    bool m_indexed = false;
+    QHash<QString, int> m_firstByName;
+    QHash<QString, int> m_firstWithValueByName;
+};
+
+#endif // CSCHCOLORSTYLELIBRARY_H

@@ -1,0 +1,66 @@
+#ifndef CSCHSTYLEOFSCHEME_H
+#define CSCHSTYLEOFSCHEME_H
+
+#include "tarvekglobal.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+#include <QXmlStreamReader>
+
+class CSchColorStyleLibrary;
+class CSchLineStyleLibrary;
+class CSchTableKA_Library;
+class CSchVoltageClassLibrary;
+class CSchXmlNode;
+class CTarvek;
+
+// The scheme-style document: voltage classes, colour styles, line styles and
+// the switching-apparatus style table, read from and written to the Varno and
+// the Ostrel scheme-style files.
+class TARVEK_EXPORT CSchStyleOfScheme
+{
+public:
+    CSchStyleOfScheme();
+    ~CSchStyleOfScheme();
+
+    void clear();
+
+    bool load(const QString& path);
+    bool loadOstrelXStyle(const QString& path, CTarvek* library);
+    bool save(const QString& path);
+    bool saveOstrelXStyle(const QString& path, CTarvek* library);
+
+    bool readFile(const QString& path);
+    void fill();
+    void fillOstrelXStyle(CTarvek* library);
+
+    bool load_StreamReader(const QString& path);
+    bool readFile_StreamReader(const QString& path);
+    void read_StreamReader_StyleOfScheme();
+
+    bool saveDomDocument(const QString& text, const QString& path);
+    QString domElementToString(const QDomElement& element);
+    void serialize(QDomDocument document);
+
+    QDomDocument document;
+    QXmlStreamReader streamReader;
+    CSchColorStyleLibrary* colorStyleLibrary;
+    CSchLineStyleLibrary* lineStyleLibrary;
+    CSchVoltageClassLibrary* voltageClassLibrary;
+    CSchTableKA_Library* tableKA_Library;
+    bool isLoaded;
+
+private:
+    Q_DISABLE_COPY(CSchStyleOfScheme)
+
+    bool hasLibraries() const;
+    // Whether the parsed document's root carries the expected tag.
+    bool rootIs(const QString& tagName) const;
+    void prepareTableKA();
+    void buildVarnoTree(CSchXmlNode* root) const;
+    void buildOstrelTree(CSchXmlNode* root, CTarvek* library) const;
+    void appendMissingVoltageClasses(CSchXmlNode* colors, CTarvek* library) const;
+};
+
+#endif // CSCHSTYLEOFSCHEME_H

@@ -1,0 +1,69 @@
+#ifndef SCHSTYLESECTIONUTIL_H
+#define SCHSTYLESECTIONUTIL_H
+
+#include "cschxmlnode.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QSet>
+#include <QString>
+#include <QVector>
+#include <QXmlStreamReader>
+
+// Shared mechanics of the scheme-style libraries' sections.
+
+// Calls `read` for each child element `childTag` of the first `sectionTag`
+// under the root of `document`, in document order.
+template <typename Read>
+void schForEachSectionChild(const QDomDocument& document, const QString& sectionTag, const QString& childTag,
+                            Read read)
+{
+    const QDomElement section = document.documentElement().firstChildElement(sectionTag);
+    for (QDomElement e = section.firstChildElement(childTag); !e.isNull(); e = e.nextSiblingElement(childTag))
+        read(e);
+}
+
+// The reader stands on a section's start tag and is left on its end tag;
+// `read` gets the attributes of each child `childTag`, other children are
+// skipped whole.
+template <typename Read>
+void schReadSectionStream(QXmlStreamReader* reader, const QString& childTag, Read read)
+{
+    while (reader->readNextStartElement()) {
+        if (reader->name() == childTag)
+            read(reader->attributes());
+        reader->skipCurrentElement();
+    }
+}
+
+// Copies the children of an ordered section node under a DOM element.
+inline void schAppendSectionToDom(const CSchXmlNode& section, QDomDocument& document, QDomElement& element)
+{
+    for (const CSchXmlNode* child : section.children())
+        child->appendToDom(document, element);
+}
+
+// Replaces the records a library holds by `given`, which the library owns
+// from then on. A caller may hand back records the library already holds (as
+// an editor that reorders the list does): those are adopted again rather than
+// deleted. Null entries and repeats are dropped, so every record is owned once.
+template <typename Record>
+void schAdoptRecords(QVector<Record*>& held, const QVector<Record*>& given)
+{
+    QSet<Record*> kept;
+    QVector<Record*> adopted;
+    adopted.reserve(given.size());
+    for (Record* record : given) {
+        if (!record || kept.contains(record))
+            continue;
+        kept.insert(record);
+        adopted.append(record);
+    }
+    for (Record* record : held) {
+        if (!kept.contains(record))
+            delete record;
+    }
+    held = adopted;
+}
+
+#endif // SCHSTYLESECTIONUTIL_H
