@@ -1,0 +1,24 @@
+#ifndef CSCHTABLEKA_FAKECIMSWITCH_H
+#define CSCHTABLEKA_FAKECIMSWITCH_H
+
+#include "tarvekglobal.h"
+
+#include <QString>
+
+struct Style_TableKA_struct;
+
+// Built-in records of the "FakeCIMSwitch" set.
+class TARVEK_EXPORT CSchTableKA_FakeCIMSwitch
+{
+public:
+    static void setDefaultMain(Style_TableKA_struct* record);
+    static void setDefaultOn(Style_TableKA_struct* record);
+    static void setDefaultOff(Style_TableKA_struct* record);
+    static void setDefaultOnTemp(Style_TableKA_struct* record);
+    static void setDefaultOffTemp(Style_TableKA_struct* record);
+    static void setDefaultUndef(Style_TableKA_struct* record);
+
+    static void setDefaultParent(Style_TableKA_struct* record, const QString& name);
+};
+
+#endif // CSCHTABLEKA_FAKECIMSWITCH_H

@@ -1,0 +1,920 @@
+#include "cschtableka_library.h"
+
+#include "cschcolorstylelibrary.h"
+#include "cschconvertutils.h"
+#include "cschstyleofscheme.h"
+#include "cschtableka_breaker.h"
+#include "cschtableka_circuitbreaker.h"
+#include "cschtableka_disconnector.h"
+#include "cschtableka_fakecimswitch.h"
+#include "cschtableka_grounddisconnector.h"
+#include "cschtableka_loadbreakswitch.h"
+#include "cschtableka_protectedswitch.h"
+#include "cschtableka_shortcircuitingswitch.h"
+#include "cschxmlnode.h"
+#include "csvgcolorpaintingproperties.h"
+#include "ctarvek.h"
+
+#include <QXmlStreamReader>
+
+#include <functional>
+
+namespace {
+
+using Record = Style_TableKA_struct;
+
+enum Kind { Form, Number, Colour };
+
+// The text, effective text and mode of each attribute, in the order of the
+// attribute enumeration of the table.
+struct AttributeFields
+{
+    const char* xmlName;
+    Kind kind;
+    QString Record::*text;
+    QString Record::*effective;
+    int Record::*mode;
+};
+
+const AttributeFields kFields[] = {
+    {"mask", Form, &Record::mask, &Record::maskEffective, &Record::maskMode},
+    {"cross", Form, &Record::cross, &Record::crossEffective, &Record::crossMode},
+    {"colorCross", Colour, &Record::colorCross, &Record::colorCrossEffective, &Record::colorCrossMode},
+    {"widthCross", Number, &Record::widthCross, &Record::widthCrossEffective, &Record::widthCrossMode},
+    {"heigthCross", Number, &Record::heigthCross, &Record::heigthCrossEffective, &Record::heigthCrossMode},
+    {"colorFrame", Colour, &Record::colorFrame, &Record::colorFrameEffective, &Record::colorFrameMode},
+    {"widthFrame", Number, &Record::widthFrame, &Record::widthFrameEffective, &Record::widthFrameMode},
+    {"colorFill", Colour, &Record::colorFill, &Record::colorFillEffective, &Record::colorFillMode},
+    {"diametr", Number, &Record::diametr, &Record::diametrEffective, &Record::diametrMode},
+    {"size", Number, &Record::size, &Record::sizeEffective, &Record::sizeMode},
+};
+
+enum { Mask, Cross, ColorCross, WidthCross, HeigthCross, ColorFrame, WidthFrame, ColorFill, Diametr, Size };
+
+// Order of the style attributes in a written "KA" element.
+const int kWriteOrder[] = {Mask, Cross, ColorCross, WidthCross, HeigthCross, WidthFrame, ColorFrame,
+                           ColorFill, Diametr, Size};
+// Order in which one record's attributes are resolved: the size before the
+// contact length that may be computed from it.
+const int kResolveOrder[] = {Mask, Size, Cross, ColorCross, WidthCross, HeigthCross, ColorFrame,
+                             WidthFrame, ColorFill, Diametr};
+
+// The typed-value fields of the attributes that carry a number.
+int* numberValue(Record* r, int attribute)
+{
+    switch (attribute) {
+    case WidthCross: return &r->widthCrossValue;
+    case HeigthCross: return &r->heigthCrossValue;
+    case WidthFrame: return &r->widthFrameValue;
+    case Diametr: return &r->diametrValue;
+    case Size: return &r->sizeValue;
+    default: return nullptr;
+    }
+}
+
+QColor* colourValue(Record* r, int attribute, int** flag)
+{
+    switch (attribute) {
+    case ColorCross: *flag = &r->colorCrossVoltageClass; return &r->colorCrossColor;
+    case ColorFrame: *flag = &r->colorFrameVoltageClass; return &r->colorFrameColor;
+    case ColorFill: *flag = &r->colorFillVoltageClass; return &r->colorFillColor;
+    default: *flag = nullptr; return nullptr;
+    }
+}
+
+// Copies the typed value of one attribute from another record.
+void copyTypedValue(Record* to, const Record* from, int attribute)
+{
+    Record* src = const_cast<Record*>(from);
+    if (attribute == Mask) {
+        to->maskValue = from->maskValue;
+    } else if (attribute == Cross) {
+        to->crossValue = from->crossValue;
+    } else if (int* v = numberValue(to, attribute)) {
+        *v = *numberValue(src, attribute);
+    } else {
+        int* toFlag = nullptr;
+        int* fromFlag = nullptr;
+        *colourValue(to, attribute, &toFlag) = *colourValue(src, attribute, &fromFlag);
+        *toFlag = *fromFlag;
+    }
+}
+
+int toDecimal(const QString& text)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+bool isColourText(const QString& text, QColor* colour)
+{
+    bool error = true;
+    const QColor c = CSvgColorPaintingProperties::GetColorFromString(text, &error);
+    if (colour)
+        *colour = c;
+    return !error;
+}
+
+QString withoutHashes(QString text)
+{
+    return text.remove(QLatin1Char('#'));
+}
+
+// Reads the ten style attributes of one "KA" element. `library` is null for
+// the Varno form; with it names pass through the translation table and the
+// colours follow the Ostrel notation.
+void readStyleAttributes(Record* r, const std::function<QString(const QString&)>& attr,
+                         const QDomElement* element, CTarvek* library)
+{
+    for (int a = 0; a < 10; ++a) {
+        const AttributeFields& f = kFields[a];
+        const QString name = QLatin1String(f.xmlName);
+        const QString t = attr(name);
+        QString& text = r->*f.text;
+        int& mode = r->*f.mode;
+        if (f.kind == Form) {
+            if (t.isEmpty()) {
+                mode = 0;
+                text.clear();
+            } else {
+                const bool reference = t.startsWith(QLatin1Char('#'));
+                mode = reference ? 1 : 2;
+                text = reference ? withoutHashes(t) : t;
+                if (library)
+                    text = library->getTranslate(text);
+            }
+        } else if (f.kind == Number) {
+            int* value = numberValue(r, a);
+            if (t.isEmpty()) {
+                mode = a == HeigthCross ? 3 : 0;
+                text.clear();
+            } else if (t.startsWith(QLatin1Char('#'))) {
+                mode = 1;
+                *value = 1;
+                text = withoutHashes(t);
+                if (library)
+                    text = library->getTranslate(text);
+            } else {
+                mode = 2;
+                text = t;
+                *value = toDecimal(t);
+            }
+        } else {
+            int* flag = nullptr;
+            QColor* colour = colourValue(r, a, &flag);
+            if (t.isEmpty()) {
+                mode = 0;
+                text.clear();
+                continue;
+            }
+            *colour = QColor(0, 0, 0);
+            if (library) {
+                // A whole text with a pair in the translation table is a value of
+                // its own ("#ПРИНАДЛЕЖНОСТЬ" is "voltage-class"): this is what the
+                // Ostrel writer produces for a voltage-class colour.
+                const QString whole = library->getTranslate(t);
+                if (whole != t) {
+                    mode = 2;
+                    text = whole;
+                    QColor parsed;
+                    if (isColourText(whole, &parsed))
+                        *colour = parsed;
+                } else if (t.startsWith(QLatin1Char('#'))) {
+                    const QString rest = library->getTranslate(withoutHashes(t));
+                    const QString candidate = QLatin1Char('#') + rest;
+                    QColor parsed;
+                    if (isColourText(candidate, &parsed)) {
+                        mode = 2;
+                        text = candidate;
+                        *colour = parsed;
+                    } else {
+                        mode = 1;
+                        text = rest;
+                    }
+                } else {
+                    mode = 2;
+                    text = element ? CSchConvertUtils::getColorFromAttr(*element, name, library) : t;
+                }
+            } else if (t.startsWith(QLatin1Char('#'))) {
+                QColor parsed;
+                if (isColourText(t, &parsed)) {
+                    mode = 2;
+                    text = t;
+                    *colour = parsed;
+                } else {
+                    mode = 1;
+                    text = withoutHashes(t);
+                }
+            } else {
+                mode = 2;
+                text = t;
+            }
+        }
+    }
+}
+
+const char* const kApparatusTypes[][4] = {
+    {"Breaker", "Breaker_Comp", "Breaker_Comp_TP", nullptr},
+    {"CircuitBreaker", nullptr, nullptr, nullptr},
+    {"Disconnector", "Disconnector_Comp", "Disconnector_Comp_TP", nullptr},
+    {"FakeCIMSwitch", nullptr, nullptr, nullptr},
+    {"GroundDisconnector", nullptr, nullptr, nullptr},
+    {"LoadBreakSwitch", "LoadBreakSwitch_Comp", nullptr, nullptr},
+    {"ProtectedSwitch", "ProtectedSwitch_Comp", nullptr, nullptr},
+    {"ShortCircuitingSwitch", nullptr, nullptr, nullptr},
+    {"Starter", nullptr, nullptr, nullptr},
+};
+
+const char* const kBreakerKinds[] = {"Breaker_Oil", "Breaker_Air", "Breaker_Vacuum", "Breaker_Elegaz",
+                                     "Breaker_Elegaz_ZP", "Breaker_BKTPN", "Disconnector_BKTPN",
+                                     "LoadBreakSwitch_BKTPN", "Section_KA", "SM6", "NZ"};
+
+int apparatusType(const QString& name, const QString& parentName)
+{
+    for (int row = 0; row < 9; ++row) {
+        for (int i = 0; i < 4 && kApparatusTypes[row][i]; ++i) {
+            const QLatin1String set(kApparatusTypes[row][i]);
+            if (name == set || parentName == set)
+                return row + 1;
+        }
+    }
+    for (int i = 0; i < 11; ++i) {
+        const QLatin1String set(kBreakerKinds[i]);
+        if (name == set || parentName == set)
+            return 30 + i;
+    }
+    return 0;
+}
+
+int stateIndexOf(const QString& state)
+{
+    static const char* const states[] = {"main", "on", "off", "onTemp", "offTemp"};
+    for (int i = 0; i < 5; ++i) {
+        if (state == QLatin1String(states[i]))
+            return i;
+    }
+    return 5;
+}
+
+// Marks a table as busy for the length of a look-up.
+struct LookupGuard
+{
+    explicit LookupGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~LookupGuard() { m_flag = false; }
+    bool& m_flag;
+};
+
+} // namespace
+
+CSchTableKA_Library::CSchTableKA_Library()
+    : styleCount(0)
+    , defaultStyleCount(0)
+    , breakerKindsPresent(false)
+    , colorStyleLibrary(nullptr)
+    , defaultStyleOfScheme(nullptr)
+    , currentKAName(QStringLiteral("Breaker"))
+    , currentStateName(QStringLiteral("Main"))
+    , schemeScale(1.0f)
+{
+    initListDefault();
+    setDefaultLibrary();
+}
+
+CSchTableKA_Library::~CSchTableKA_Library()
+{
+    qDeleteAll(defaultStyles);
+    defaultStyles.clear();
+    defaultStyleCount = 0;
+    clear();
+}
+
+void CSchTableKA_Library::deleteFileRecords()
+{
+    qDeleteAll(styles);
+    styles.clear();
+    styleCount = 0;
+    m_firstIndexByName.clear();
+    m_indexValid = false;
+}
+
+void CSchTableKA_Library::clear()
+{
+    deleteFileRecords();
+    kaTypeNames.clear();
+    colorStyleLibrary = nullptr;
+}
+
+// ---------------------------------------------------------------- reading
+
+void CSchTableKA_Library::fill(const QDomDocument& document)
+{
+    const QDomElement section = document.documentElement().firstChildElement(QStringLiteral("TableKA"));
+    for (QDomElement ka = section.firstChildElement(); !ka.isNull(); ka = ka.nextSiblingElement()) {
+        if (ka.tagName() != QLatin1String("KA"))
+            continue;
+        auto* r = new Record;
+        r->name = ka.attribute(QStringLiteral("name"));
+        r->parentName = ka.attribute(QStringLiteral("parentName"));
+        r->state = ka.attribute(QStringLiteral("state"));
+        readStyleAttributes(r, [&ka](const QString& n) { return ka.attribute(n); }, &ka, nullptr);
+        if (!r->cross.isEmpty())
+            r->crossParentComp = getParentComp(r->cross, r->state);
+        styles.append(r);
+    }
+    styleCount = styles.size();
+}
+
+void CSchTableKA_Library::fillOstrelXStyle(const QDomDocument& document, CTarvek* library)
+{
+    const QDomElement root = document.documentElement();
+    if (!library || root.isNull())
+        return;
+    const QDomElement section = root.firstChildElement(QStringLiteral("TableKA"));
+    for (QDomElement ka = section.firstChildElement(); !ka.isNull(); ka = ka.nextSiblingElement()) {
+        if (ka.tagName() != QLatin1String("KA"))
+            continue;
+        auto* r = new Record;
+        r->name = library->getTranslate(ka.attribute(QStringLiteral("name")));
+        r->parentName = library->getTranslate(ka.attribute(QStringLiteral("parentName")));
+        r->state = calcState(r->name);
+        readStyleAttributes(r, [&ka](const QString& n) { return ka.attribute(n); }, &ka, library);
+        if (!r->cross.isEmpty())
+            r->crossParentComp = getParentComp(r->cross, r->state);
+        styles.append(r);
+    }
+    styleCount = styles.size();
+}
+
+void CSchTableKA_Library::fillStreamReader(QXmlStreamReader* reader)
+{
+    if (!reader)
+        return;
+    deleteFileRecords();
+    while (reader->readNextStartElement()) {
+        if (reader->name() != QLatin1String("KA")) {
+            reader->skipCurrentElement();
+            continue;
+        }
+        const QXmlStreamAttributes attrs = reader->attributes();
+        auto attr = [&attrs](const QString& n) { return attrs.value(n).toString(); };
+        auto* r = new Record;
+        r->name = attr(QStringLiteral("name"));
+        r->parentName = attr(QStringLiteral("parentName"));
+        r->state = attr(QStringLiteral("state"));
+        readStyleAttributes(r, attr, nullptr, nullptr);
+        if (!r->cross.isEmpty())
+            r->crossParentComp = getParentComp(r->cross, r->state);
+        styles.append(r);
+        reader->skipCurrentElement();
+    }
+    styleCount = styles.size();
+    breakerKindsPresent = isStyleTableKA(QStringLiteral("Breaker_Oil"));
+}
+
+// ---------------------------------------------------------------- writing
+
+void CSchTableKA_Library::writeRecord(const Record* r, CSchXmlNode* ka, CTarvek* library) const
+{
+    auto word = [library](const QString& text) {
+        return library ? library->getTranslateToRus(text) : text;
+    };
+    if (library) {
+        ka->setAttribute(QStringLiteral("name"), word(r->name));
+        if (!r->parentName.isEmpty())
+            ka->setAttribute(QStringLiteral("parentName"), word(r->parentName));
+        ka->setAttribute(QStringLiteral("IsUsed"), QStringLiteral("1"));
+    } else {
+        ka->setAttribute(QStringLiteral("name"), r->name);
+        ka->setAttribute(QStringLiteral("parentName"), r->parentName);
+        ka->setAttribute(QStringLiteral("state"), r->state);
+    }
+    for (int a : kWriteOrder) {
+        const AttributeFields& f = kFields[a];
+        const QString text = word(r->*f.text);
+        ka->setAttribute(QLatin1String(f.xmlName),
+                         r->*f.mode == 1 ? QLatin1Char('#') + text : text);
+    }
+}
+
+void CSchTableKA_Library::serializeNode(CSchXmlNode* section) const
+{
+    if (!section)
+        return;
+    for (const Record* r : styles)
+        writeRecord(r, section->appendChild(QStringLiteral("KA")), nullptr);
+}
+
+void CSchTableKA_Library::serializeOstrelXStyleNode(CSchXmlNode* section, CTarvek* library) const
+{
+    if (!section || !library)
+        return;
+    for (const Record* r : styles)
+        writeRecord(r, section->appendChild(QStringLiteral("KA")), library);
+}
+
+void CSchTableKA_Library::serialize(QDomDocument document, QDomElement element)
+{
+    if (element.isNull())
+        return;
+    CSchXmlNode section(QStringLiteral("TableKA"));
+    serializeNode(&section);
+    for (const CSchXmlNode* ka : section.children())
+        element.appendChild(ka->toDomElement(document));
+}
+
+void CSchTableKA_Library::serializeOstrelXStyle(QDomDocument document, QDomElement element,
+                                                CTarvek* library)
+{
+    if (element.isNull() || !library)
+        return;
+    CSchXmlNode section(QStringLiteral("TableKA"));
+    serializeOstrelXStyleNode(&section, library);
+    for (const CSchXmlNode* ka : section.children())
+        element.appendChild(ka->toDomElement(document));
+}
+
+// ---------------------------------------------------------------- set names and links
+
+void CSchTableKA_Library::initListDefault()
+{
+    kaTypeNames.clear();
+    kaTypeNames << QStringLiteral("Breaker") << QStringLiteral("CircuitBreaker")
+                << QStringLiteral("Disconnector") << QStringLiteral("FakeCIMSwitch")
+                << QStringLiteral("GroundDisconnector") << QStringLiteral("LoadBreakSwitch")
+                << QStringLiteral("ProtectedSwitch") << QStringLiteral("ShortCircuitingSwitch");
+}
+
+void CSchTableKA_Library::initList()
+{
+    kaTypeNames.clear();
+    for (const Record* r : styles) {
+        if (!r->name.isEmpty() && r->parentName.isEmpty())
+            kaTypeNames.append(r->name);
+    }
+}
+
+void CSchTableKA_Library::calcParentIndex()
+{
+    // The last record of a name wins, as a scan to the end would give.
+    QHash<QString, int> lastIndex;
+    for (int i = 0; i < styles.size(); ++i)
+        lastIndex.insert(styles[i]->name, i);
+    for (Record* r : styles) {
+        if (r->state == QLatin1String("main") || r->parentName.isEmpty())
+            continue;
+        const auto it = lastIndex.constFind(r->parentName);
+        if (it != lastIndex.constEnd())
+            r->parentIndex = it.value();
+    }
+}
+
+QString CSchTableKA_Library::calcState(const QString& name) const
+{
+    if (name.contains(QLatin1String("On_")))
+        return QStringLiteral("on");
+    if (name.contains(QLatin1String("Off_")))
+        return QStringLiteral("off");
+    if (name.contains(QLatin1String("OnTemp_")))
+        return QStringLiteral("onTemp");
+    if (name.contains(QLatin1String("OffTemp_")))
+        return QStringLiteral("offTemp");
+    if (name.contains(QLatin1String("Undef")))
+        return QStringLiteral("undef");
+    return QStringLiteral("main");
+}
+
+QString CSchTableKA_Library::getParentComp(const QString& name, const QString& state) const
+{
+    static const char* const rows[][2] = {
+        {"Breaker_Comp", "Breaker"},
+        {"Breaker_Comp_TP", "Breaker"},
+        {"Disconnector_Comp", "Disconnector"},
+        {"Disconnector_Comp_TP", "Disconnector"},
+        {"LoadBreakSwitch_Comp", "LoadBreakSwitch"},
+        {"LoadBreakSwitch_Comp_TP", "LoadBreakSwitch"},
+    };
+    for (const auto& row : rows) {
+        if (name != QLatin1String(row[0]))
+            continue;
+        if (state == QLatin1String("on"))
+            return QStringLiteral("On_") + QLatin1String(row[1]);
+        if (state == QLatin1String("off"))
+            return QStringLiteral("Off_") + QLatin1String(row[1]);
+    }
+    return QString();
+}
+
+bool CSchTableKA_Library::isStyleTableKA(const QString& name) const
+{
+    for (const Record* r : styles) {
+        if (r->name == name)
+            return true;
+    }
+    return false;
+}
+
+void CSchTableKA_Library::setColorStyleLibrary(CSchColorStyleLibrary* library)
+{
+    colorStyleLibrary = library;
+}
+
+void CSchTableKA_Library::setDefaultStyleOfScheme(CSchStyleOfScheme* document)
+{
+    defaultStyleOfScheme = document;
+}
+
+void CSchTableKA_Library::setSchemeScale(float scale)
+{
+    schemeScale = scale;
+}
+
+// ---------------------------------------------------------------- resolution
+
+Style_TableKA_struct* CSchTableKA_Library::findFirstByName(const QString& name) const
+{
+    if (m_indexValid) {
+        const auto it = m_firstIndexByName.constFind(name);
+        return it == m_firstIndexByName.constEnd() ? nullptr : styles[it.value()];
+    }
+    for (Record* r : styles) {
+        if (r->name == name)
+            return r;
+    }
+    return nullptr;
+}
+
+void CSchTableKA_Library::initAttributesForAllStates()
+{
+    if (styleCount < 1)
+        return;
+    // Resolution does not rename records, so the first index of each name
+    // holds for the whole run.
+    m_firstIndexByName.clear();
+    m_firstIndexByName.reserve(styles.size());
+    for (int i = styles.size() - 1; i >= 0; --i)
+        m_firstIndexByName.insert(styles[i]->name, i);
+    m_indexValid = true;
+
+    for (Record* r : styles)
+        initAttributesForOneState(r, 2);
+    static const char* const states[] = {"main", "on", "off", "onTemp", "offTemp", "undef"};
+    for (const char* state : states) {
+        for (Record* r : styles) {
+            if (r->state == QLatin1String(state))
+                initAttributesForOneState(r, 10);
+        }
+    }
+
+    m_indexValid = false;
+    m_firstIndexByName.clear();
+}
+
+void CSchTableKA_Library::initAttributesForOneState(Style_TableKA_struct* r, int mode)
+{
+    if (!r)
+        return;
+    r->type = apparatusType(r->name, r->parentName);
+    r->stateIndex = stateIndexOf(r->state);
+
+    for (int a : kResolveOrder) {
+        const AttributeFields& f = kFields[a];
+        QString& effective = r->*f.effective;
+        const int m = r->*f.mode;
+        const QString& text = r->*f.text;
+
+        if (m == 2) {
+            effective = text;
+        } else if (m == 1) {
+            if (mode == 2) {
+                effective.clear();
+            } else if (a == Mask) {
+                // One level only, as that record holds it now.
+                if (const Record* p = findFirstByName(text))
+                    effective = p->maskEffective;
+            } else if (a == ColorFill) {
+                effective = getColorFillFromParent(text, r->name);
+            } else {
+                effective = followReference(text, Attribute(a), nullptr);
+            }
+        } else if (m == 3 && a == HeigthCross) {
+            r->heigthCross = QString::number(getHeightCrossSize(r->type, r->sizeValue));
+            effective = r->heigthCross;
+        } else {
+            effective.clear();
+        }
+
+        if (a == Mask) {
+            r->maskValue = getMaskValue(effective);
+        } else if (a == Cross) {
+            r->crossValue = getCrossValue(effective);
+        } else if (f.kind == Number) {
+            *numberValue(r, a) = effective.isEmpty() ? (a == Size ? 6 : 1) : toDecimal(effective);
+        } else {
+            int* flag = nullptr;
+            QColor* colour = colourValue(r, a, &flag);
+            const bool fill = a == ColorFill;
+            if (colorStyleLibrary && (!fill || !effective.isEmpty()))
+                effective = colorStyleLibrary->getColorFromColorStyle(effective);
+            *flag = 0;
+            if (effective.isEmpty()) {
+                *colour = fill ? QColor(0, 0, 0, 0) : QColor(0, 0, 0);
+            } else if (effective == QLatin1String("voltage-class")) {
+                *colour = QColor(192, 0, 0);
+                *flag = 1;
+            } else {
+                bool error = false;
+                *colour = CSvgColorPaintingProperties::GetColorFromString(effective, &error);
+            }
+        }
+    }
+}
+
+QString CSchTableKA_Library::followReference(const QString& reference, Attribute attribute,
+                                             const QString* requester) const
+{
+    const AttributeFields& f = kFields[attribute];
+    QString result;
+    QString key = reference;
+    int mode = -1;
+    bool lastFoundIsMain = false;
+    for (int step = 0; step < 4; ++step) {
+        if (requester && step > 0 && lastFoundIsMain && !key.contains(QLatin1String("On_"))
+            && !key.contains(QLatin1String("Off_"))) {
+            // An inherited fill of an on or off record that reaches a main record
+            // goes on with the record of the same state.
+            if (requester->contains(QLatin1String("On_")))
+                key.prepend(QLatin1String("On_"));
+            if (requester->contains(QLatin1String("Off_")))
+                key.prepend(QLatin1String("Off_"));
+        }
+        if (const Record* r = findFirstByName(key)) {
+            result = r->*f.text;
+            mode = r->*f.mode;
+            lastFoundIsMain = r->state == QLatin1String("main");
+        }
+        if (result.isEmpty())
+            key = reference;
+        else if (mode == 2 || (attribute == AttrHeigthCross && mode == 3))
+            return result;
+        else
+            key = result;
+    }
+    return QString();
+}
+
+QString CSchTableKA_Library::getSizeFromParent(const QString& ref) const { return followReference(ref, AttrSize, nullptr); }
+QString CSchTableKA_Library::getCrossFromParent(const QString& ref) const { return followReference(ref, AttrCross, nullptr); }
+QString CSchTableKA_Library::getColorCrossFromParent(const QString& ref) const { return followReference(ref, AttrColorCross, nullptr); }
+QString CSchTableKA_Library::getWidthCrossFromParent(const QString& ref) const { return followReference(ref, AttrWidthCross, nullptr); }
+QString CSchTableKA_Library::getHeigthCrossFromParent(const QString& ref) const { return followReference(ref, AttrHeigthCross, nullptr); }
+QString CSchTableKA_Library::getColorFrameFromParent(const QString& ref) const { return followReference(ref, AttrColorFrame, nullptr); }
+QString CSchTableKA_Library::getWidthFrameFromParent(const QString& ref) const { return followReference(ref, AttrWidthFrame, nullptr); }
+QString CSchTableKA_Library::getDiametrFromParent(const QString& ref) const { return followReference(ref, AttrDiametr, nullptr); }
+
+QString CSchTableKA_Library::getColorFillFromParent(const QString& reference, const QString& requester) const
+{
+    return followReference(reference, AttrColorFill, &requester);
+}
+
+QString CSchTableKA_Library::effectiveFromStyle(const QString& name, Attribute attribute) const
+{
+    const Record* r = findFirstByName(name);
+    return r ? r->*kFields[attribute].effective : QString();
+}
+
+QString CSchTableKA_Library::getMaskFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrMask); }
+QString CSchTableKA_Library::getSizeFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrSize); }
+QString CSchTableKA_Library::getCrossFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrCross); }
+QString CSchTableKA_Library::getColorCrossFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrColorCross); }
+QString CSchTableKA_Library::getWidthCrossFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrWidthCross); }
+QString CSchTableKA_Library::getHeigthCrossFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrHeigthCross); }
+QString CSchTableKA_Library::getColorFrameFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrColorFrame); }
+QString CSchTableKA_Library::getWidthFrameFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrWidthFrame); }
+QString CSchTableKA_Library::getColorFillFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrColorFill); }
+QString CSchTableKA_Library::getDiametrFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrDiametr); }
+
+// ---------------------------------------------------------------- look-up
+
+Style_TableKA_struct* CSchTableKA_Library::findIn(const QVector<Style_TableKA_struct*>& list,
+                                                  const QString& name, int stateIndex) const
+{
+    for (Record* r : list) {
+        if (r->stateIndex == stateIndex && (r->name == name || r->parentName == name))
+            return r;
+    }
+    return nullptr;
+}
+
+Style_TableKA_struct* CSchTableKA_Library::getStyleTableKA(const QString& name, int stateIndex)
+{
+    // A table met again while it answers a look-up is part of a loop of
+    // fallback documents; the outer call goes on to its built-in records.
+    if (m_lookupActive)
+        return nullptr;
+    LookupGuard guard(m_lookupActive);
+
+    if (Record* r = findIn(styles, name, stateIndex))
+        return r;
+    if (defaultStyleOfScheme && defaultStyleOfScheme->isLoaded && defaultStyleOfScheme->tableKA_Library) {
+        if (Record* r = defaultStyleOfScheme->tableKA_Library->getStyleTableKA(name, stateIndex))
+            return r;
+    }
+    return findIn(defaultStyles, name, stateIndex);
+}
+
+// ---------------------------------------------------------------- codes and sizes
+
+int CSchTableKA_Library::getMaskValue(const QString& name)
+{
+    static const char* const masks[] = {
+        "none", "square", "rectangle", "rhomb", "circle", "triangle", "cylinder", "hexagon",
+        "disconnect_lines", "disconnect_one_line", "disconnect_circle_line",
+        "disconnect_circle_line_2", "disconnect_circle_1", "disconnect_circle_2",
+        "disconnect_cross", "disconnect_line_cross", "VN", "solid"};
+    for (int i = 0; i < 18; ++i) {
+        if (name == QLatin1String(masks[i]))
+            return i;
+    }
+    return 1;
+}
+
+int CSchTableKA_Library::getCrossValue(const QString& name)
+{
+    static const char* const crosses[] = {"none", "cross", "longitudinal", "diag_30", "arrow-up",
+                                          "arrow-down"};
+    for (int i = 0; i < 6; ++i) {
+        if (name == QLatin1String(crosses[i]))
+            return i;
+    }
+    return 0;
+}
+
+int CSchTableKA_Library::getHeightCrossSize(int type, int size) const
+{
+    return (type == 1 || type == 6) ? size - 2 : size;
+}
+
+void CSchTableKA_Library::getSizeKA(const QString& elementClass, int* width, int* height) const
+{
+    int w = 26;
+    int h = 22;
+    if (elementClass == QLatin1String("chassis_3Phase")) {
+        w = 32;
+        h = 52;
+    } else if (elementClass == QLatin1String("sliding_disconnector")
+               || elementClass == QLatin1String("sliding_switch")
+               || elementClass == QLatin1String("sliding_automat")) {
+        h = 52;
+    } else if (elementClass == QLatin1String("groundDisconnector")
+               || elementClass == QLatin1String("shortCircuitingSwitch")) {
+        h = 44;
+    }
+    if (width)
+        *width = w;
+    if (height)
+        *height = h;
+}
+
+QString CSchTableKA_Library::getElementName(const QString& setName, const QString& candidate) const
+{
+    auto either = [&candidate](const char* a, const char* b) {
+        return (candidate == QLatin1String(a) || candidate == QLatin1String(b)) ? candidate : QString();
+    };
+    if (setName == QLatin1String("Breaker"))
+        return either("breaker", "sliding_switch");
+    if (setName == QLatin1String("CircuitBreaker"))
+        return either("automatic_power_unit", "sliding_automat");
+    if (setName == QLatin1String("Disconnector"))
+        return either("disconnector", "sliding_disconnector");
+    if (setName == QLatin1String("ProtectedSwitch"))
+        return either("protected_switch", "disconnectorFuse");
+    static const char* const fixed[][2] = {
+        {"FakeCIMSwitch", "chassis_3Phase"},
+        {"GroundDisconnector", "groundDisconnector"},
+        {"LoadBreakSwitch", "loadBreakSwitch"},
+        {"ShortCircuitingSwitch", "shortCircuitingSwitch"},
+        {"Starter", "starter"},
+    };
+    for (const auto& row : fixed) {
+        if (setName == QLatin1String(row[0]))
+            return QLatin1String(row[1]);
+    }
+    return QString();
+}
+
+float CSchTableKA_Library::getNewScale(float s, int direction) const
+{
+    if (direction == 3)
+        return 2.0f;
+    if (direction != 1 && direction != 2)
+        return 1.0f;
+    const bool up = direction == 1;
+    if (s < 1.0f)
+        return up ? 1.0f : s;
+    if (s == 1.0f)
+        return up ? 1.4142135f : 0.70710677f;
+    if (s < 2.0f)
+        return up ? 2.0f : 1.0f;
+    if (s == 2.0f)
+        return up ? 2.5857863f : 1.4142135f;
+    if (s < 3.0f)
+        return up ? 3.0f : 2.0f;
+    if (s == 3.0f)
+        return up ? 3.5857863f : 2.4142137f;
+    if (s < 4.0f)
+        return up ? 4.0f : 3.0f;
+    if (s == 4.0f)
+        return up ? 4.5857863f : 3.4142137f;
+    if (s < 5.0f)
+        return up ? 5.0f : 4.0f;
+    if (s == 5.0f)
+        return up ? 5.5857863f : 4.4142137f;
+    if (s < 6.0f)
+        return up ? 6.0f : 5.0f;
+    if (s >= 6.0f)
+        return up ? 6.0f : float(double(s) - 0.5857864376);
+    return 1.0f; // not a number
+}
+
+// ---------------------------------------------------------------- built-in records
+
+void CSchTableKA_Library::appendDefaultSet(void (*const setters[6])(Style_TableKA_struct*))
+{
+    for (int i = 0; i < 6; ++i) {
+        auto* r = new Record;
+        setters[i](r);
+        defaultStyles.append(r);
+    }
+}
+
+#define KA_SET(fn, cls, prefix)                                                               \
+    void CSchTableKA_Library::fn()                                                            \
+    {                                                                                         \
+        void (*const setters[6])(Style_TableKA_struct*) = {                                   \
+            &cls::prefix##Main, &cls::prefix##On, &cls::prefix##Off,                          \
+            &cls::prefix##OnTemp, &cls::prefix##OffTemp, &cls::prefix##Undef};                \
+        appendDefaultSet(setters);                                                            \
+    }
+
+KA_SET(setDefaultBreakerMain, CSchTableKA_Breaker, setDefault)
+KA_SET(setDefaultCircuitBreakerMain, CSchTableKA_CircuitBreaker, setDefault)
+KA_SET(setDefaultDisconnectorMain, CSchTableKA_Disconnector, setDefault)
+KA_SET(setDefaultGroundDisconnectorMain, CSchTableKA_GroundDisconnector, setDefault)
+KA_SET(setDefaultShortCircuitingSwitchMain, CSchTableKA_ShortCircuitingSwitch, setDefault)
+KA_SET(setDefaultLoadBreakSwitchMain, CSchTableKA_LoadBreakSwitch, setDefault)
+KA_SET(setDefaultProtectedSwitchMain, CSchTableKA_ProtectedSwitch, setDefault)
+KA_SET(setDefaultFakeCIMSwitchMain, CSchTableKA_FakeCIMSwitch, setDefault)
+KA_SET(setDefaultBreakerCompMain, CSchTableKA_Breaker, setBreakerComp_Square_)
+KA_SET(setDefaultDisconnectorCompMain, CSchTableKA_Disconnector, setDisconnectorComp_DisconnectLines_)
+KA_SET(setDefaultProtectedSwitchCompMain, CSchTableKA_ProtectedSwitch, setProtectedSwitchComp_DisconnectLines_)
+KA_SET(setDefaultLoadBreakSwitchCompMain, CSchTableKA_LoadBreakSwitch, setDefaultComp)
+KA_SET(setDefaultBreakerCompTP_Main, CSchTableKA_Breaker, setBreakerCompTP_Square_)
+KA_SET(setDefaultDisconnectorCompTP_Main, CSchTableKA_Disconnector, setDisconnectorCompTP_Rectangle_)
+#undef KA_SET
+
+void CSchTableKA_Library::setDefaultLibrary()
+{
+    setDefaultBreakerMain();
+    setDefaultCircuitBreakerMain();
+    setDefaultDisconnectorMain();
+    setDefaultGroundDisconnectorMain();
+    setDefaultShortCircuitingSwitchMain();
+    setDefaultLoadBreakSwitchMain();
+    setDefaultProtectedSwitchMain();
+    setDefaultFakeCIMSwitchMain();
+    setDefaultBreakerCompMain();
+    setDefaultDisconnectorCompMain();
+    setDefaultProtectedSwitchCompMain();
+    setDefaultLoadBreakSwitchCompMain();
+    setDefaultBreakerCompTP_Main();
+    setDefaultDisconnectorCompTP_Main();
+    completeInheritingDefaults();
+    defaultStyleCount = defaultStyles.size();
+}
+
+// Built-in records are never resolved, so a built-in record that inherits from
+// another one would draw with the zeros of a fresh record. Give each inherited
+// attribute the typed value of the record it names (which comes earlier in
+// the table), and the type with it; texts, modes and effective texts stay.
+void CSchTableKA_Library::completeInheritingDefaults()
+{
+    for (Record* r : defaultStyles) {
+        for (int a = 0; a < 10; ++a) {
+            if (r->*kFields[a].mode != 1)
+                continue;
+            const QString& source = r->*kFields[a].text;
+            const Record* from = nullptr;
+            for (const Record* d : defaultStyles) {
+                if (d != r && d->name == source) {
+                    from = d;
+                    break;
+                }
+            }
+            if (!from)
+                continue;
+            r->type = from->type;
+            copyTypedValue(r, from, a);
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#ifndef CSCHTABLEKA_PROTECTEDSWITCH_H
+#define CSCHTABLEKA_PROTECTEDSWITCH_H
+
+#include "tarvekglobal.h"
+
+#include <QString>
+
+struct Style_TableKA_struct;
+
+// Built-in records of the "ProtectedSwitch" and "ProtectedSwitch_Comp" sets.
+class TARVEK_EXPORT CSchTableKA_ProtectedSwitch
+{
+public:
+    static void setDefaultMain(Style_TableKA_struct* record);
+    static void setDefaultOn(Style_TableKA_struct* record);
+    static void setDefaultOff(Style_TableKA_struct* record);
+    static void setDefaultOnTemp(Style_TableKA_struct* record);
+    static void setDefaultOffTemp(Style_TableKA_struct* record);
+    static void setDefaultUndef(Style_TableKA_struct* record);
+
+    static void setProtectedSwitchComp_DisconnectLines_Main(Style_TableKA_struct* record);
+    static void setProtectedSwitchComp_DisconnectLines_On(Style_TableKA_struct* record);
+    static void setProtectedSwitchComp_DisconnectLines_Off(Style_TableKA_struct* record);
+    static void setProtectedSwitchComp_DisconnectLines_OnTemp(Style_TableKA_struct* record);
+    static void setProtectedSwitchComp_DisconnectLines_OffTemp(Style_TableKA_struct* record);
+    static void setProtectedSwitchComp_DisconnectLines_Undef(Style_TableKA_struct* record);
+
+    static void setCircleLineMain(Style_TableKA_struct* record);
+    static void setCircleLineOn(Style_TableKA_struct* record);
+    static void setCircleLineOff(Style_TableKA_struct* record);
+    static void setCircleLineOnTemp(Style_TableKA_struct* record);
+    static void setCircleLineOffTemp(Style_TableKA_struct* record);
+    static void setCircleLineUndef(Style_TableKA_struct* record);
+
+    static void setRectangleMain(Style_TableKA_struct* record);
+    static void setRectangleOn(Style_TableKA_struct* record);
+    static void setRectangleOff(Style_TableKA_struct* record);
+    static void setRectangleOnTemp(Style_TableKA_struct* record);
+    static void setRectangleOffTemp(Style_TableKA_struct* record);
+    static void setRectangleUndef(Style_TableKA_struct* record);
+
+    static void setDefaultParent(Style_TableKA_struct* record, const QString& name);
+};
+
+#endif // CSCHTABLEKA_PROTECTEDSWITCH_H

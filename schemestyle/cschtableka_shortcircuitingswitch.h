@@ -1,0 +1,24 @@
+#ifndef CSCHTABLEKA_SHORTCIRCUITINGSWITCH_H
+#define CSCHTABLEKA_SHORTCIRCUITINGSWITCH_H
+
+#include "tarvekglobal.h"
+
+#include <QString>
+
+struct Style_TableKA_struct;
+
+// Built-in records of the "ShortCircuitingSwitch" set.
+class TARVEK_EXPORT CSchTableKA_ShortCircuitingSwitch
+{
+public:
+    static void setDefaultMain(Style_TableKA_struct* record);
+    static void setDefaultOn(Style_TableKA_struct* record);
+    static void setDefaultOff(Style_TableKA_struct* record);
+    static void setDefaultOnTemp(Style_TableKA_struct* record);
+    static void setDefaultOffTemp(Style_TableKA_struct* record);
+    static void setDefaultUndef(Style_TableKA_struct* record);
+
+    static void setDefaultParent(Style_TableKA_struct* record, const QString& name);
+};
+
+#endif // CSCHTABLEKA_SHORTCIRCUITINGSWITCH_H
