@@ -16,6 +16,10 @@ class QXmlStreamReader;
 class CTarvek;
 class CTarvekElement;
 class CTarvekPrim;
+class CSchCustomElementState;
+namespace TarvekPrimIo {
+class AttributeSource;
+}
 
 // One drawable state of a catalogue element: its identifying texts, its own
 // painting and font attributes and the primitives it owns in file order.
@@ -81,7 +85,22 @@ public:
     QString colorStrokeName;
     float strokeWidth;
 
+protected:
+    // A new primitive of the given kind for this state, owned as a custom
+    // state's primitive when customOwner is set; null for an unknown kind.
+    static CTarvekPrim* createPrim(int primType, CTarvekState* state, CSchCustomElementState* customOwner);
+
+    // The custom-element twin reuses the readers and the copy; it sets this to itself.
+    CSchCustomElementState* customOwner;
+
 private:
+    CTarvekPrim* newOwnedPrim(int primType);
+    void readIdentity(const TarvekPrimIo::AttributeSource& attrs);
+    void readSize(const TarvekPrimIo::AttributeSource& attrs, float* boxW, float* boxH);
+    void deletePrims();
+    float boxWidth() const;
+    float boxHeight() const;
+
     Q_DISABLE_COPY(CTarvekState)
 };
 

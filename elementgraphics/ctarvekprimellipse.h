@@ -1,0 +1,58 @@
+#ifndef CTARVEKPRIMELLIPSE_H
+#define CTARVEKPRIMELLIPSE_H
+
+#include "tarvekglobal.h"
+#include "ctarvekprim.h"
+
+#include <QColor>
+#include <QRectF>
+
+namespace TarvekPrimIo {
+class AttributeSource;
+}
+
+// "ellipse": centre and two radii along the box axes. Only the centre follows
+// rotation, so the axes stay parallel to the element box.
+class TARVEK_EXPORT CTarvekPrimEllipse : public CTarvekPrim
+{
+public:
+    CTarvekPrimEllipse(CTarvekState* state, CSchCustomElementState* customState);
+    ~CTarvekPrimEllipse() override;
+
+    void fill(const QDomElement& element) override;
+    void fill_StreamReader(QXmlStreamReader* reader) override;
+    void copyFromPrim(CTarvekPrim* source) override;
+    void serialize(QDomElement element) override;
+    void setXMirror() override;
+    void updateScale() override;
+    void updateColor() override;
+    void updateColor_CustomElement() override;
+    void setBlinkingStrokeWidth(float width) override;
+    void draw(QPainter* painter) override;
+
+    // Paints a filled and outlined ellipse the way circles and ellipses do:
+    // antialiased, the fill at the given opacity and the outline opaque.
+    static void paintEllipse(QPainter* painter, const QRectF& box, bool fillVisible, bool strokeVisible,
+                             const QColor& brushColor, const QColor& penColor, int penWidth, float opacity);
+
+    float cx;
+    float cy;
+    float rx;
+    float ry;
+    bool fillVisible;
+    bool strokeVisible;
+    float scx;
+    float scy;
+    float srx;
+    float sry;
+    QColor brushColor;
+    QColor penColor;
+    float penWidth;
+
+private:
+    void readGeometry(const TarvekPrimIo::AttributeSource& attrs);
+    void readVisibility();
+    Q_DISABLE_COPY(CTarvekPrimEllipse)
+};
+
+#endif // CTARVEKPRIMELLIPSE_H
