@@ -1,9 +1,6 @@
 #include "cschconvertutils.h"
 
-#if __has_include("ctarvek.h")
 #include "ctarvek.h"
-#define CSCHCONVERTUTILS_HAVE_CTARVEK 1
-#endif
 
 CSchConvertUtils::CSchConvertUtils() = default;
 
@@ -45,12 +42,8 @@ QString CSchConvertUtils::getColorFromAttr(const QDomElement& element, const QSt
         text = QLatin1Char('#') + QString::number(ok ? value : 0, 16).toUpper();
     }
 
-#ifdef CSCHCONVERTUTILS_HAVE_CTARVEK
     if (library)
         text = library->getTranslate(text);
-#else
-    Q_UNUSED(library)
-#endif
 
     if (text.contains(QLatin1Char('$')))
         text = convertDollarColor(text);

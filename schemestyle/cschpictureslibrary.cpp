@@ -1,0 +1,153 @@
+#include "cschpictureslibrary.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImageReader>
+#include <QTextCodec>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString kBmp = QStringLiteral("Bmp");
+
+bool loadImage(const QByteArray& data, QImage* out)
+{
+    if (data.isEmpty())
+        return false;
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&buffer);
+    QImage image;
+    if (!reader.read(&image))
+        return false;
+    *out = image;
+    return true;
+}
+
+Sch_Picture_struct* makeRecord(const QString& name, const QString& index, const QString& base64)
+{
+    auto* rec = new Sch_Picture_struct;
+    rec->name = name;
+    rec->pictureIndex = index.isEmpty() ? -1 : index.toInt(nullptr, 10);
+    rec->data = QByteArray::fromBase64(base64.toUtf8());
+    rec->image = new QImage;
+    loadImage(rec->data, rec->image);
+    return rec;
+}
+
+// The 30-character key under which a picture of that file name is stored.
+QString nameKeyFromFileName(const QString& fileName)
+{
+    QTextCodec* codec = QTextCodec::codecForName("Windows-1251");
+    const QByteArray bytes = codec ? codec->fromUnicode(fileName) : fileName.toLocal8Bit();
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper().left(30));
+}
+
+} // namespace
+
+CSchPicturesLibrary::CSchPicturesLibrary()
+    : pictureCount(0)
+{
+}
+
+CSchPicturesLibrary::~CSchPicturesLibrary()
+{
+    clear();
+}
+
+void CSchPicturesLibrary::fill(const QDomDocument& document)
+{
+    const QDomElement section = document.documentElement().firstChildElement(QStringLiteral("Pictures"));
+    for (QDomElement bmp = section.firstChildElement(kBmp); !bmp.isNull(); bmp = bmp.nextSiblingElement(kBmp)) {
+        pictures.append(makeRecord(bmp.attribute(QStringLiteral("name")),
+                                   bmp.attribute(QStringLiteral("pictureIndex")), bmp.text()));
+    }
+    pictureCount = pictures.size();
+}
+
+void CSchPicturesLibrary::fillStreamReader(QXmlStreamReader* reader)
+{
+    if (!reader)
+        return;
+    clear();
+    if (!reader->isStartElement())
+        return;
+    while (!reader->atEnd()) {
+        reader->readNext();
+        if (reader->hasError() || reader->isEndElement())
+            break;
+        if (!reader->isStartElement())
+            continue;
+        if (reader->name() != kBmp) {
+            reader->skipCurrentElement();
+            continue;
+        }
+        const QXmlStreamAttributes attrs = reader->attributes();
+        const QString name = attrs.value(QLatin1String("name")).toString();
+        const QString index = attrs.value(QLatin1String("pictureIndex")).toString();
+        const QString text = reader->readElementText(QXmlStreamReader::IncludeChildElements);
+        if (reader->hasError())
+            break; // a truncated picture is not kept
+        pictures.append(makeRecord(name, index, text));
+    }
+    pictureCount = pictures.size();
+}
+
+// The image bytes go out as base64 as well, so a document read and written back
+// keeps its pictures.
+void CSchPicturesLibrary::serialize(QDomDocument document, QDomElement parent)
+{
+    if (parent.isNull())
+        return;
+    if (document.isNull())
+        document = parent.ownerDocument();
+    for (const Sch_Picture_struct* rec : qAsConst(pictures)) {
+        QDomElement bmp = document.createElement(kBmp);
+        bmp.setAttribute(QStringLiteral("pictureIndex"), QString::asprintf("%d", rec->pictureIndex));
+        bmp.setAttribute(QStringLiteral("name"), rec->name);
+        if (!rec->data.isEmpty())
+            bmp.appendChild(document.createTextNode(QString::fromLatin1(rec->data.toBase64())));
+        parent.appendChild(bmp);
+    }
+}
+
+int CSchPicturesLibrary::getIndexFromFileName(const QString& fileName)
+{
+    const QString key = nameKeyFromFileName(fileName);
+    for (const Sch_Picture_struct* rec : qAsConst(pictures)) {
+        if (rec->name == key)
+            return rec->pictureIndex;
+    }
+    return -1;
+}
+
+void CSchPicturesLibrary::setImageFromIndex(int pictureIndex, QImage* image)
+{
+    if (!image)
+        return;
+    for (const Sch_Picture_struct* rec : qAsConst(pictures)) {
+        if (rec->pictureIndex == pictureIndex)
+            loadImage(rec->data, image);
+    }
+}
+
+Sch_Picture_struct* CSchPicturesLibrary::getImageFromIndex(int position)
+{
+    if (position < 0 || position >= pictures.size())
+        return nullptr;
+    return pictures.at(position);
+}
+
+void CSchPicturesLibrary::clear()
+{
+    for (Sch_Picture_struct* rec : qAsConst(pictures)) {
+        rec->text.clear();
+        rec->name.clear();
+        rec->data.clear();
+        delete rec;
+    }
+    pictures.clear();
+    pictureCount = 0;
+}

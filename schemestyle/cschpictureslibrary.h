@@ -1,0 +1,54 @@
+#ifndef CSCHPICTURESLIBRARY_H
+#define CSCHPICTURESLIBRARY_H
+
+#include "tarvekglobal.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+class QXmlStreamReader;
+
+// One picture of a host document's "Pictures" section; owns its decoded image.
+struct Sch_Picture_struct
+{
+    Sch_Picture_struct() = default;
+    ~Sch_Picture_struct() { delete image; }
+    Sch_Picture_struct(const Sch_Picture_struct&) = delete;
+    Sch_Picture_struct& operator=(const Sch_Picture_struct&) = delete;
+
+    QString text;
+    QString name;
+    QByteArray data;
+    QImage* image = nullptr;
+    int pictureIndex = -1;
+};
+
+// The raster pictures a host keeps in its scheme documents, keyed by picture
+// index and by a digest of the file name they came from.
+class TARVEK_EXPORT CSchPicturesLibrary
+{
+public:
+    CSchPicturesLibrary();
+    ~CSchPicturesLibrary();
+
+    void fill(const QDomDocument& document);
+    void fillStreamReader(QXmlStreamReader* reader);
+    void serialize(QDomDocument document, QDomElement parent);
+
+    int getIndexFromFileName(const QString& fileName);
+    void setImageFromIndex(int pictureIndex, QImage* image);
+    Sch_Picture_struct* getImageFromIndex(int position);
+    void clear();
+
+    int pictureCount;
+    QVector<Sch_Picture_struct*> pictures;
+
+private:
+    Q_DISABLE_COPY(CSchPicturesLibrary)
+};
+
+#endif // CSCHPICTURESLIBRARY_H
