@@ -65,7 +65,8 @@ inline QPen cosmeticPen(int width, const QColor& color, Qt::PenJoinStyle join)
     pen.setStyle(Qt::SolidLine);
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(join);
-    pen.setWidth(width < 0 ? 0 : width);
+    // QPen refuses widths from 32768 on; the widest pen it takes is plenty.
+    pen.setWidth(qBound(0, width, 32767));
     pen.setColor(color);
     pen.setCosmetic(true);
     return pen;
