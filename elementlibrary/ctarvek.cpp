@@ -235,10 +235,7 @@ bool CTarvek::loadLibrary(const QString& fileName, QString* errorText, int* line
     logLine(label, QStringLiteral("begin"));
     clear();
     logLine(label, QStringLiteral("clear()"));
-    if (!readFile(fileName, errorText, line, column))
-        return false;
-    fillLibrary();
-    return true;
+    return readAndFillDom(fileName, errorText, line, column);
 }
 
 bool CTarvek::loadResourceLibrary(const QString& fileName, QString* errorText, int* line, int* column)
@@ -249,6 +246,11 @@ bool CTarvek::loadResourceLibrary(const QString& fileName, QString* errorText, i
     logLine(label, QStringLiteral("clear( )"));
     if (readMode == 2)
         return readLibrary_StreamReader(fileName, errorText, line, column);
+    return readAndFillDom(fileName, errorText, line, column);
+}
+
+bool CTarvek::readAndFillDom(const QString& fileName, QString* errorText, int* line, int* column)
+{
     if (!readFile(fileName, errorText, line, column))
         return false;
     fillLibrary();

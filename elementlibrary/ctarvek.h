@@ -2,6 +2,7 @@
 #define CTARVEK_H
 
 #include "tarvekglobal.h"
+#include "ctarveklogfileio.h"
 
 #include <QDomDocument>
 #include <QHash>
@@ -12,7 +13,6 @@
 #include <QXmlStreamReader>
 
 class CTarvekElement;
-class CTarvekLogFileIO;
 class CTarvekProperty;
 struct Property_struct;
 
@@ -159,6 +159,7 @@ private:
     Q_DISABLE_COPY(CTarvek)
 
     void logLine(const QString& label, const QString& message);
+    bool readAndFillDom(const QString& fileName, QString* errorText, int* line, int* column);
     bool openForReading(const QString& label, const QString& fileName, class QFile& file,
                         QString* errorText, int* line, int* column);
     CTarvekElement* readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index);
