@@ -1,11 +1,6 @@
 #include "ctarvekprimcircle.h"
-#include "ctarvekprimellipse.h"
 #include "tarvekprimio.h"
-
-#include <QPainter>
-#include <QXmlStreamReader>
-
-#include <typeinfo>
+#include "tarvekprimround.h"
 
 CTarvekPrimCircle::CTarvekPrimCircle(CTarvekState* state, CSchCustomElementState* customState)
     : CTarvekPrim(state, customState), cx(0), cy(0), r(0), fillVisible(true), strokeVisible(true), scx(0),
@@ -23,39 +18,14 @@ void CTarvekPrimCircle::readGeometry(const TarvekPrimIo::AttributeSource& attrs)
     r = attrs.number(QLatin1String("r"));
 }
 
-void CTarvekPrimCircle::readVisibility()
-{
-    fillVisible = TarvekPrimIo::isVisibleText(colorProps.fillText);
-    strokeVisible = TarvekPrimIo::isVisibleText(colorProps.strokeText);
-}
+void CTarvekPrimCircle::fill(const QDomElement& element) { TarvekPrimRound::fill(this, element); }
 
-void CTarvekPrimCircle::fill(const QDomElement& element)
-{
-    readGeometry(TarvekPrimIo::AttributeSource(element));
-    colorProps.fill(element);
-    readVisibility();
-}
-
-void CTarvekPrimCircle::fill_StreamReader(QXmlStreamReader* reader)
-{
-    if (!reader)
-        return;
-    readGeometry(TarvekPrimIo::AttributeSource(reader));
-    colorProps.fill_StreamReader(reader);
-    readVisibility();
-}
+void CTarvekPrimCircle::fill_StreamReader(QXmlStreamReader* reader) { TarvekPrimRound::fill(this, reader); }
 
 void CTarvekPrimCircle::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
-        return;
-    auto* src = static_cast<CTarvekPrimCircle*>(source);
-    cx = src->cx;
-    cy = src->cy;
-    r = src->r;
-    fillVisible = src->fillVisible;
-    strokeVisible = src->strokeVisible;
-    colorProps.copyFromColorPaintingProperties(&src->colorProps);
+    if (CTarvekPrimCircle* src = TarvekPrimRound::copyCommon(this, source))
+        r = src->r;
 }
 
 void CTarvekPrimCircle::serialize(QDomElement element)
@@ -70,25 +40,13 @@ void CTarvekPrimCircle::setXMirror() { cx = elementWidth - cx; }
 
 void CTarvekPrimCircle::updateScale()
 {
-    scx = cx * scale;
-    scy = cy * scale;
     sr = r * scale;
-    penWidth = getStrokeWidthFromScale();
-    rotateCoor(&scx, &scy, elementWidth * scale, elementHeight * scale, rotation);
+    TarvekPrimRound::scaleCentre(this);
 }
 
-void CTarvekPrimCircle::updateColor()
-{
-    brushColor = colorProps.fillColor;
-    penColor = colorProps.strokeColor;
-}
+void CTarvekPrimCircle::updateColor() { TarvekPrimRound::updateColor(this); }
 
-void CTarvekPrimCircle::updateColor_CustomElement()
-{
-    updateColor();
-    fillVisible = true;
-    strokeVisible = true;
-}
+void CTarvekPrimCircle::updateColor_CustomElement() { TarvekPrimRound::updateColorCustom(this); }
 
 void CTarvekPrimCircle::setBlinkingStrokeWidth(float width) { penWidth = width * scale; }
 
@@ -97,6 +55,5 @@ void CTarvekPrimCircle::draw(QPainter* painter)
     if (!painter || (!fillVisible && !strokeVisible))
         return;
     syncSchemeScale();
-    CTarvekPrimEllipse::paintEllipse(painter, QRectF(scx - sr, scy - sr, 2 * sr, 2 * sr), fillVisible,
-                                     strokeVisible, brushColor, penColor, truncToInt(penWidth), colorProps.opacity);
+    TarvekPrimRound::paint(this, painter, sr, sr);
 }

@@ -40,9 +40,10 @@ public:
     QColor penColor;
     float penWidth;
 
-private:
+    // The class's own attributes, for the shared readers.
     void readGeometry(const TarvekPrimIo::AttributeSource& attrs);
-    void readVisibility();
+
+private:
     Q_DISABLE_COPY(CTarvekPrimCircle)
 };
 

@@ -1,10 +1,6 @@
 #include "ctarvekprimellipse.h"
 #include "tarvekprimio.h"
-
-#include <QPainter>
-#include <QXmlStreamReader>
-
-#include <typeinfo>
+#include "tarvekprimround.h"
 
 CTarvekPrimEllipse::CTarvekPrimEllipse(CTarvekState* state, CSchCustomElementState* customState)
     : CTarvekPrim(state, customState), cx(0), cy(0), rx(0), ry(0), fillVisible(true), strokeVisible(true),
@@ -23,40 +19,16 @@ void CTarvekPrimEllipse::readGeometry(const TarvekPrimIo::AttributeSource& attrs
     ry = attrs.number(QLatin1String("ry"));
 }
 
-void CTarvekPrimEllipse::readVisibility()
-{
-    fillVisible = TarvekPrimIo::isVisibleText(colorProps.fillText);
-    strokeVisible = TarvekPrimIo::isVisibleText(colorProps.strokeText);
-}
+void CTarvekPrimEllipse::fill(const QDomElement& element) { TarvekPrimRound::fill(this, element); }
 
-void CTarvekPrimEllipse::fill(const QDomElement& element)
-{
-    readGeometry(TarvekPrimIo::AttributeSource(element));
-    colorProps.fill(element);
-    readVisibility();
-}
-
-void CTarvekPrimEllipse::fill_StreamReader(QXmlStreamReader* reader)
-{
-    if (!reader)
-        return;
-    readGeometry(TarvekPrimIo::AttributeSource(reader));
-    colorProps.fill_StreamReader(reader);
-    readVisibility();
-}
+void CTarvekPrimEllipse::fill_StreamReader(QXmlStreamReader* reader) { TarvekPrimRound::fill(this, reader); }
 
 void CTarvekPrimEllipse::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
-        return;
-    auto* src = static_cast<CTarvekPrimEllipse*>(source);
-    cx = src->cx;
-    cy = src->cy;
-    rx = src->rx;
-    ry = src->ry;
-    fillVisible = src->fillVisible;
-    strokeVisible = src->strokeVisible;
-    colorProps.copyFromColorPaintingProperties(&src->colorProps);
+    if (CTarvekPrimEllipse* src = TarvekPrimRound::copyCommon(this, source)) {
+        rx = src->rx;
+        ry = src->ry;
+    }
 }
 
 void CTarvekPrimEllipse::serialize(QDomElement element)
@@ -72,26 +44,14 @@ void CTarvekPrimEllipse::setXMirror() { cx = elementWidth - cx; }
 
 void CTarvekPrimEllipse::updateScale()
 {
-    scx = cx * scale;
-    scy = cy * scale;
     srx = rx * scale;
     sry = ry * scale;
-    penWidth = getStrokeWidthFromScale();
-    rotateCoor(&scx, &scy, elementWidth * scale, elementHeight * scale, rotation);
+    TarvekPrimRound::scaleCentre(this);
 }
 
-void CTarvekPrimEllipse::updateColor()
-{
-    brushColor = colorProps.fillColor;
-    penColor = colorProps.strokeColor;
-}
+void CTarvekPrimEllipse::updateColor() { TarvekPrimRound::updateColor(this); }
 
-void CTarvekPrimEllipse::updateColor_CustomElement()
-{
-    updateColor();
-    fillVisible = true;
-    strokeVisible = true;
-}
+void CTarvekPrimEllipse::updateColor_CustomElement() { TarvekPrimRound::updateColorCustom(this); }
 
 void CTarvekPrimEllipse::setBlinkingStrokeWidth(float width) { penWidth = width * scale; }
 
@@ -100,33 +60,5 @@ void CTarvekPrimEllipse::draw(QPainter* painter)
     if (!painter || (!fillVisible && !strokeVisible))
         return;
     syncSchemeScale();
-    paintEllipse(painter, QRectF(scx - srx, scy - sry, 2 * srx, 2 * sry), fillVisible, strokeVisible, brushColor,
-                 penColor, truncToInt(penWidth), colorProps.opacity);
-}
-
-void CTarvekPrimEllipse::paintEllipse(QPainter* painter, const QRectF& box, bool fillVisible, bool strokeVisible,
-                                      const QColor& brushColor, const QColor& penColor, int penWidth, float opacity)
-{
-    painter->setBrush(fillVisible ? QBrush(brushColor, Qt::SolidPattern) : QBrush(Qt::NoBrush));
-    if (strokeVisible)
-        painter->setPen(TarvekPrimIo::cosmeticPen(penWidth, penColor, Qt::BevelJoin));
-    else
-        painter->setPen(Qt::NoPen);
-    if (opacity == 1.0f) {
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->drawEllipse(box);
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        return;
-    }
-    // Translucent inside, opaque outline: the outline is painted a second
-    // time without a brush so the fill's opacity does not dim it.
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setOpacity(opacity);
-    painter->drawEllipse(box);
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setOpacity(1.0);
-    painter->setBrush(Qt::NoBrush);
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->drawEllipse(box);
-    painter->setRenderHint(QPainter::Antialiasing, false);
+    TarvekPrimRound::paint(this, painter, srx, sry);
 }

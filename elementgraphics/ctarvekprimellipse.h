@@ -5,7 +5,6 @@
 #include "ctarvekprim.h"
 
 #include <QColor>
-#include <QRectF>
 
 namespace TarvekPrimIo {
 class AttributeSource;
@@ -30,11 +29,6 @@ public:
     void setBlinkingStrokeWidth(float width) override;
     void draw(QPainter* painter) override;
 
-    // Paints a filled and outlined ellipse the way circles and ellipses do:
-    // antialiased, the fill at the given opacity and the outline opaque.
-    static void paintEllipse(QPainter* painter, const QRectF& box, bool fillVisible, bool strokeVisible,
-                             const QColor& brushColor, const QColor& penColor, int penWidth, float opacity);
-
     float cx;
     float cy;
     float rx;
@@ -49,9 +43,10 @@ public:
     QColor penColor;
     float penWidth;
 
-private:
+    // The class's own attributes, for the shared readers.
     void readGeometry(const TarvekPrimIo::AttributeSource& attrs);
-    void readVisibility();
+
+private:
     Q_DISABLE_COPY(CTarvekPrimEllipse)
 };
 
