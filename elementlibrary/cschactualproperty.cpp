@@ -6,6 +6,27 @@
 #include <QDomNamedNodeMap>
 #include <QXmlStreamReader>
 
+namespace {
+
+// An attribute named by an id that is not an XML name would make the whole
+// host document unreadable, so such a value is not written.
+bool isXmlName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    const QChar first = name.at(0);
+    if (!first.isLetter() && first != QLatin1Char('_') && first != QLatin1Char(':'))
+        return false;
+    for (const QChar c : name) {
+        if (!c.isLetterOrNumber() && !c.isMark() && c != QLatin1Char('_') && c != QLatin1Char(':')
+            && c != QLatin1Char('-') && c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 CSchActualProperty::CSchActualProperty(CTarvekElement* element)
     : numberOfProperties(0)
     , element(element)
@@ -170,13 +191,13 @@ void CSchActualProperty::readProperty_StreamReader(QXmlStreamReader* r)
 
 void CSchActualProperty::serializePropertyTag(QDomDocument doc, QDomElement parent, QString tag, int code)
 {
-    if (doc.isNull() || parent.isNull() || tag.isEmpty())
+    if (doc.isNull() || parent.isNull() || !isXmlName(tag))
         return;
     QDomElement groupElement;
     const int n = qMin(numberOfProperties, properties.size());
     for (int i = 0; i < n; ++i) {
         const ActualProperty_struct* record = properties.at(i);
-        if (record->schemeTagAsInt != code || record->value.isEmpty())
+        if (record->schemeTagAsInt != code || record->value.isEmpty() || !isXmlName(record->id))
             continue;
         if (groupElement.isNull())
             groupElement = doc.createElement(tag);

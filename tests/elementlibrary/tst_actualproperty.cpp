@@ -200,6 +200,25 @@ private slots:
         QCOMPARE(values->getPropertyAsString(QStringLiteral("Name")), QStringLiteral("kept"));
     }
 
+    // Ids that cannot be attribute names are left out rather than making the
+    // host document unreadable.
+    void writtenDocumentStaysWellFormed()
+    {
+        auto e = element({"/Property_Tech", "a b/Property_Tech", "1st/Property_Tech", "ok/Property_Tech"});
+        CSchActualProperty* values = e->actualProperty;
+        for (int i = 0; i < values->numberOfProperties; ++i)
+            values->setValue(i, QStringLiteral("v"));
+        QDomDocument doc;
+        QDomElement root = doc.createElement(QStringLiteral("Element"));
+        doc.appendChild(root);
+        values->serializePropertyTag(doc, root, QStringLiteral("Property_Tech"), 3);
+        values->serializePropertyTag(doc, root, QStringLiteral("bad tag"), 3);
+        QDomDocument reread;
+        QVERIFY(reread.setContent(doc.toByteArray()));
+        QCOMPARE(root.childNodes().count(), 1);
+        QCOMPARE(attributesOf(reread.documentElement().firstChildElement()), QStringLiteral("ok=v"));
+    }
+
     void nullArgumentsAreIgnored()
     {
         auto e = element(groupEntries());
