@@ -2,6 +2,7 @@
 #include "ctarvek.h"
 #include "ctarvekelement.h"
 #include "ctarvekproperty.h"
+#include "ctarvekstate.h"
 #include "tarvektestutil.h"
 
 #include <QDomDocument>
@@ -161,6 +162,15 @@ private slots:
             QCOMPARE(e->terminals.at(1)->x, 13);
             QCOMPARE(e->terminals.at(1)->y, 22);
             QVERIFY(e->actualProperty);
+            QCOMPARE(e->stateCount, 1);
+            QCOMPARE(e->customStateCount, 0);
+            const CTarvekState* state = e->getStateByIndex(0);
+            QVERIFY(state);
+            QCOMPARE(state->id, QStringLiteral("breaker-on"));
+            QCOMPARE(state->element, e);
+            QCOMPARE(state->library, catalogue);
+            QCOMPARE(state->primCount, 1);
+            QVERIFY(!e->getStateByIndex(1));
         }
 
         // DOM: own properties first, then the first "PropertyTemplates" only.
@@ -278,8 +288,17 @@ private slots:
         CTarvekElement e(1, catalogue);
         e.fill(fixtureElement(QStringLiteral("breaker")));
         e.setSchemeScale(2.5f);
+        QCOMPARE(e.getStateByIndex(0)->schemeScale, 2.5f);
+        QDomDocument doc;
+        QDomElement custom = doc.createElement(QStringLiteral("LibElement"));
+        e.serializeCustom(doc, custom);
+        QCOMPARE(custom.attribute(QStringLiteral("element-class")), QStringLiteral("breaker"));
+        QCOMPARE(custom.attribute(QStringLiteral("class")), QStringLiteral("breaker"));
+        QCOMPARE(custom.attribute(QStringLiteral("width")), QStringLiteral("26"));
+        QCOMPARE(custom.elementsByTagName(QStringLiteral("State")).count(), 1);
         e.clear();
         QCOMPARE(e.terminalCount, 0);
+        QCOMPARE(e.stateCount, 0);
         QVERIFY(e.terminals.isEmpty());
         QVERIFY(!e.propertyTemplates);
         QVERIFY(!e.actualProperty);
