@@ -178,7 +178,10 @@ void CSvgColorPaintingProperties::readAttributes(const QString& fill, const QStr
 
     strokeWidthText = strokeWidthAttr;
     if (!strokeWidthAttr.isEmpty()) {
-        const float w = strokeWidthAttr.toFloat();
+        float w = strokeWidthAttr.toFloat();
+        // "nan", "inf" and overflowing texts would poison every pen width derived from it.
+        if (!std::isfinite(w))
+            w = 0.0f;
         strokeWidthOrigin = w;
         strokeWidth = w < 0.0f ? 1.0f : w;
     }
@@ -188,7 +191,7 @@ void CSvgColorPaintingProperties::readAttributes(const QString& fill, const QStr
         opacity = 1.0f;
     } else {
         const float o = opacityAttr.toFloat();
-        opacity = (o < 0.0f || o > 1.0f) ? 1.0f : o;
+        opacity = (o >= 0.0f && o <= 1.0f) ? o : 1.0f; // NaN counts as out of range
     }
 }
 

@@ -133,6 +133,10 @@ void TestColorText::readers_data()
                                    << 1.0f << "-0.1";
     QTest::addRow("opacity text") << "opacity='abc'" << clear << false << clear << 1.0f << 1.0f << 0.0f
                                   << "abc";
+    QTest::addRow("not finite") << "stroke-width='inf' opacity='nan'" << clear << false << clear << 0.0f
+                                << 0.0f << 1.0f << "nan";
+    QTest::addRow("overflowing width") << "stroke-width='1e50'" << clear << false << clear << 0.0f << 0.0f
+                                       << 1.0f << "";
     QTest::addRow("opacity half") << "opacity='0.5' stroke-width='2.5'" << clear << false << clear
                                   << 2.5f << 2.5f << 0.5f << "0.5";
 }
