@@ -279,6 +279,7 @@ void TestColorCorrection::contrast()
     bool flag = !changed;
     QCOMPARE(P::getCorrectedContrast(in, background, &flag).rgba(), out.rgba());
     QCOMPARE(flag, changed);
+    QCOMPARE(P::getCorrectedContrast(in, background, nullptr).rgba(), out.rgba());
 }
 
 void TestColorCorrection::guardedConversions()

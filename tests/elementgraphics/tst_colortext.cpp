@@ -77,6 +77,8 @@ void TestColorText::colorFromString()
     QCOMPARE(c.isValid(), valid);
     if (valid)
         QCOMPARE(c.rgba(), colour.rgba());
+    // A caller that does not want the flag may pass none.
+    QCOMPARE(CSvgColorPaintingProperties::GetColorFromString(text, nullptr).rgba(), c.rgba());
 }
 
 void TestColorText::specifiedPaintColor_data()
