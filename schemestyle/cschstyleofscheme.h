@@ -3,6 +3,7 @@
 
 #include "tarvekglobal.h"
 
+#include <QBuffer>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -60,7 +61,10 @@ private:
     void prepareTableKA();
     void buildVarnoTree(CSchXmlNode* root) const;
     void buildOstrelTree(CSchXmlNode* root, CTarvek* library) const;
-    void appendMissingVoltageClasses(CSchXmlNode* colors, CTarvek* library) const;
+    void writeVoltageClassesAsColors(CSchXmlNode* colors, CTarvek* library) const;
+
+    // The bytes the stream reader reads; kept as its device until the next load.
+    QBuffer m_streamBuffer;
 };
 
 #endif // CSCHSTYLEOFSCHEME_H

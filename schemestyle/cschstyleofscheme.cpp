@@ -1,0 +1,338 @@
+#include "cschstyleofscheme.h"
+
+#include "cschcolorstylelibrary.h"
+#include "cschlinestylelibrary.h"
+#include "cschtableka_library.h"
+#include "cschvoltageclasslibrary.h"
+#include "cschxmlnode.h"
+#include "ctarvek.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+const char kVarnoRoot[] = "Varno_StyleOfScheme";
+const char kOstrelRoot[] = "Styles";
+const QByteArray kVarnoDeclaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+const QByteArray kOstrelDeclaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"Windows-1251\"?>\n");
+
+bool isReadableFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+} // namespace
+
+CSchStyleOfScheme::CSchStyleOfScheme()
+    : colorStyleLibrary(nullptr)
+    , lineStyleLibrary(nullptr)
+    , voltageClassLibrary(nullptr)
+    , tableKA_Library(nullptr)
+    , isLoaded(false)
+{
+    voltageClassLibrary = new CSchVoltageClassLibrary;
+    lineStyleLibrary = new CSchLineStyleLibrary;
+    colorStyleLibrary = new CSchColorStyleLibrary;
+    tableKA_Library = new CSchTableKA_Library;
+}
+
+CSchStyleOfScheme::~CSchStyleOfScheme()
+{
+    clear();
+    streamReader.setDevice(nullptr);
+}
+
+void CSchStyleOfScheme::clear()
+{
+    isLoaded = false;
+    if (colorStyleLibrary)
+        colorStyleLibrary->clear();
+    delete colorStyleLibrary;
+    colorStyleLibrary = nullptr;
+    if (voltageClassLibrary)
+        voltageClassLibrary->clear();
+    delete voltageClassLibrary;
+    voltageClassLibrary = nullptr;
+    if (lineStyleLibrary)
+        lineStyleLibrary->clear();
+    delete lineStyleLibrary;
+    lineStyleLibrary = nullptr;
+    if (tableKA_Library)
+        tableKA_Library->clear();
+    delete tableKA_Library;
+    tableKA_Library = nullptr;
+    document.clear();
+}
+
+bool CSchStyleOfScheme::hasLibraries() const
+{
+    return colorStyleLibrary && lineStyleLibrary && voltageClassLibrary && tableKA_Library;
+}
+
+bool CSchStyleOfScheme::rootIs(const QString& tagName) const
+{
+    return document.documentElement().tagName() == tagName;
+}
+
+bool CSchStyleOfScheme::readFile(const QString& path)
+{
+    if (!isReadableFile(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QDomDocument parsed;
+    const bool ok = parsed.setContent(&file, true);
+    file.close();
+    document = ok ? parsed : QDomDocument();
+    return ok;
+}
+
+bool CSchStyleOfScheme::load(const QString& path)
+{
+    if (!hasLibraries())
+        return false;
+    if (!readFile(path))
+        return false;
+    // A file of another kind reads nothing and is not taken for a loaded document.
+    if (!rootIs(QLatin1String(kVarnoRoot))) {
+        document.clear();
+        return false;
+    }
+    fill();
+    isLoaded = true;
+    document.clear();
+    return true;
+}
+
+bool CSchStyleOfScheme::loadOstrelXStyle(const QString& path, CTarvek* library)
+{
+    if (!library || !hasLibraries())
+        return false;
+    if (!readFile(path))
+        return false;
+    if (!rootIs(QLatin1String(kOstrelRoot))) {
+        document.clear();
+        return false;
+    }
+    fillOstrelXStyle(library);
+    isLoaded = true;
+    document.clear();
+    return true;
+}
+
+void CSchStyleOfScheme::fill()
+{
+    if (!hasLibraries() || !rootIs(QLatin1String(kVarnoRoot)))
+        return;
+    colorStyleLibrary->fill(document);
+    lineStyleLibrary->fill(document);
+    voltageClassLibrary->fill(document);
+    tableKA_Library->fill(document);
+    prepareTableKA();
+}
+
+void CSchStyleOfScheme::fillOstrelXStyle(CTarvek* library)
+{
+    if (!library || !hasLibraries() || !rootIs(QLatin1String(kOstrelRoot)))
+        return;
+    colorStyleLibrary->fillOstrelXStyle(document, library);
+    lineStyleLibrary->fillOstrelXStyle(document, library);
+    voltageClassLibrary->fillOstrelXStyle(document, library);
+    tableKA_Library->fillOstrelXStyle(document, library);
+    prepareTableKA();
+}
+
+void CSchStyleOfScheme::prepareTableKA()
+{
+    tableKA_Library->initList();
+    tableKA_Library->calcParentIndex();
+    tableKA_Library->setColorStyleLibrary(colorStyleLibrary);
+    // Nothing edits the colour styles while the table resolves, so their
+    // look-ups may use an index for that long.
+    colorStyleLibrary->beginIndexedLookups();
+    tableKA_Library->initAttributesForAllStates();
+    colorStyleLibrary->endIndexedLookups();
+}
+
+bool CSchStyleOfScheme::load_StreamReader(const QString& path)
+{
+    if (!hasLibraries())
+        return false;
+    if (!readFile_StreamReader(path))
+        return false;
+    prepareTableKA();
+    isLoaded = true;
+    return true;
+}
+
+bool CSchStyleOfScheme::readFile_StreamReader(const QString& path)
+{
+    if (!hasLibraries() || !isReadableFile(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    streamReader.setDevice(nullptr);
+    m_streamBuffer.close();
+    m_streamBuffer.setData(bytes);
+    m_streamBuffer.open(QIODevice::ReadOnly);
+
+    // The section readers replace their records as they go; a file that turns
+    // out malformed halfway must not leave the document half replaced, so the
+    // whole file is checked before anything is read into the libraries.
+    {
+        QXmlStreamReader check(bytes);
+        while (!check.atEnd() && !check.hasError())
+            check.readNext();
+        if (check.hasError()) {
+            streamReader.setDevice(&m_streamBuffer);
+            streamReader.raiseError(check.errorString());
+            return false;
+        }
+    }
+
+    streamReader.setDevice(&m_streamBuffer);
+    while (!streamReader.atEnd() && !streamReader.hasError()) {
+        if (streamReader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (streamReader.name() == QLatin1String(kVarnoRoot))
+            read_StreamReader_StyleOfScheme();
+        else
+            streamReader.raiseError(
+                QCoreApplication::translate("CSchStyleOfScheme", "The file is not Varno_StyleOfScheme version 1.0 file."));
+    }
+    return !streamReader.hasError();
+}
+
+void CSchStyleOfScheme::read_StreamReader_StyleOfScheme()
+{
+    if (!hasLibraries())
+        return;
+    while (streamReader.readNextStartElement()) {
+        const QStringRef name = streamReader.name();
+        if (name == QLatin1String("VoltageClass"))
+            voltageClassLibrary->fillStreamReader(&streamReader);
+        else if (name == QLatin1String("ColorStyle"))
+            colorStyleLibrary->fillStreamReader(&streamReader);
+        else if (name == QLatin1String("TableKA"))
+            tableKA_Library->fillStreamReader(&streamReader);
+        else if (name == QLatin1String("TableLineStyles"))
+            lineStyleLibrary->fillStreamReader(&streamReader);
+        else
+            streamReader.skipCurrentElement();
+    }
+}
+
+void CSchStyleOfScheme::buildVarnoTree(CSchXmlNode* root) const
+{
+    root->setAttribute(QStringLiteral("version"), QStringLiteral("36"));
+    voltageClassLibrary->serializeNode(root->appendChild(QStringLiteral("VoltageClass")));
+    colorStyleLibrary->serializeNode(root->appendChild(QStringLiteral("ColorStyle")));
+    lineStyleLibrary->serializeNode(root->appendChild(QStringLiteral("TableLineStyles")));
+    tableKA_Library->serializeNode(root->appendChild(QStringLiteral("TableKA")));
+}
+
+void CSchStyleOfScheme::buildOstrelTree(CSchXmlNode* root, CTarvek* library) const
+{
+    root->setAttribute(QStringLiteral("noVersion"), QStringLiteral("520"));
+    root->setAttribute(QStringLiteral("noFullVersion"), QStringLiteral("5.20.1.29"));
+    CSchXmlNode* colors = root->appendChild(QStringLiteral("Colors"));
+    colorStyleLibrary->serializeOstrelXStyleNode(colors, library);
+    writeVoltageClassesAsColors(colors, library);
+    lineStyleLibrary->serializeOstrelXStyleNode(root->appendChild(QStringLiteral("TableLineStyles")), library);
+    tableKA_Library->serializeOstrelXStyleNode(root->appendChild(QStringLiteral("TableKA")), library);
+}
+
+// The Ostrel form keeps voltage classes only as "Colors" entries under
+// "voltage-class". The k-th voltage class of a name gives its value to the
+// k-th such entry of that name; a class without an entry gets one of its own,
+// so that no voltage class is lost in the conversion.
+void CSchStyleOfScheme::writeVoltageClassesAsColors(CSchXmlNode* colors, CTarvek* library) const
+{
+    const QString voltageParent = QStringLiteral("voltage-class");
+    QHash<QString, QVector<int>> entriesByName;
+    for (int i = 0; i < colorStyleLibrary->colorStyles.size(); ++i) {
+        const COLOR_STYLE_struct* style = colorStyleLibrary->colorStyles.at(i);
+        if (style->parentName == voltageParent)
+            entriesByName[style->name].append(i);
+    }
+    QHash<QString, int> used;
+    for (const VOLTAGE_CLASS_struct* voltage : voltageClassLibrary->voltageClasses) {
+        const QString value = voltage->value.isEmpty()
+                                  ? QString()
+                                  : CSchColorStyleLibrary::toOstrelColorValue(voltage->value, library);
+        const QVector<int> entries = entriesByName.value(voltage->name);
+        int& k = used[voltage->name];
+        if (k < entries.size()) {
+            CSchXmlNode* entry = colors->children().at(entries.at(k++));
+            if (!value.isEmpty() || entry->hasAttribute(QStringLiteral("value")))
+                entry->setAttribute(QStringLiteral("value"), value);
+            continue;
+        }
+        CSchXmlNode* entry = colors->appendChild(QStringLiteral("Color"));
+        entry->setAttribute(QStringLiteral("name"), library->getTranslateToRus(voltage->name));
+        entry->setAttribute(QStringLiteral("parentName"), library->getTranslateToRus(voltageParent));
+        if (!value.isEmpty())
+            entry->setAttribute(QStringLiteral("value"), value);
+    }
+}
+
+bool CSchStyleOfScheme::save(const QString& path)
+{
+    if (!hasLibraries())
+        return false;
+    CSchXmlNode root{QLatin1String(kVarnoRoot)};
+    buildVarnoTree(&root);
+    document = QDomDocument();
+    root.appendToDom(document, document);
+    return root.saveToFile(path, kVarnoDeclaration, QByteArrayLiteral("UTF-8"), 4);
+}
+
+bool CSchStyleOfScheme::saveOstrelXStyle(const QString& path, CTarvek* library)
+{
+    if (!library || !hasLibraries())
+        return false;
+    CSchXmlNode root{QLatin1String(kOstrelRoot)};
+    buildOstrelTree(&root, library);
+    document = QDomDocument();
+    root.appendToDom(document, document);
+    return root.saveToFile(path, kOstrelDeclaration, QByteArrayLiteral("Windows-1251"), 4);
+}
+
+bool CSchStyleOfScheme::saveDomDocument(const QString& text, const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString CSchStyleOfScheme::domElementToString(const QDomElement& element)
+{
+    QString text;
+    QTextStream stream(&text);
+    element.save(stream, 4, QDomNode::EncodingFromTextStream);
+    stream.flush();
+    return text;
+}
+
+void CSchStyleOfScheme::serialize(QDomDocument document)
+{
+    Q_UNUSED(document)
+}
