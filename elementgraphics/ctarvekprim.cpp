@@ -1,5 +1,8 @@
 #include "ctarvekprim.h"
 
+#include "cschcustomelementstate.h"
+#include "ctarvekstate.h"
+
 #include <QPainter>
 #include <QXmlStreamReader>
 
@@ -243,7 +246,12 @@ int CTarvekPrim::primTypeFromTag(const QString& tag)
 
 void CTarvekPrim::syncSchemeScale()
 {
-    // Filled in once the state classes are available.
+    if (state)
+        schemeScale = state->schemeScale;
+    else if (customState)
+        schemeScale = customState->schemeScale;
+    else
+        schemeScale = 1.0f;
 }
 
 int CTarvekPrim::truncToInt(double value)

@@ -1,6 +1,9 @@
 #include "ctarvekprim.h"
 #include "ctarvekprimline.h"
 #include "ctarvekprimlinearrow.h"
+#include "cschcustomelementstate.h"
+#include "ctarvekstate.h"
+#include "recordingpaintdevice.h"
 #include "primtestutil.h"
 
 #include <QtTest>
@@ -43,6 +46,7 @@ private slots:
     void strokeWidthWaitsForUpdateScale();
     void truncation_data();
     void truncation();
+    void drawTakesOwnersSchemeScale();
 };
 
 void TestPrimBase::strokeWidthFromScale_data()
@@ -255,5 +259,37 @@ void TestPrimBase::truncation()
     QCOMPARE(CTarvekPrim::truncToInt(value), expected);
 }
 
-QTEST_GUILESS_MAIN(TestPrimBase)
+// The zoom is copied from the owner when painting; the pen follows at the next updateScale.
+void TestPrimBase::drawTakesOwnersSchemeScale()
+{
+    CTarvekState state(nullptr);
+    CSchCustomElementState customState(nullptr);
+    state.schemeScale = 3.0f;
+    customState.schemeScale = 0.5f;
+    const QString xml = QStringLiteral("<line x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\" stroke=\"#000000\"/>");
+    QDomDocument doc;
+    doc.setContent(xml);
+
+    CTarvekPrimLine owned(&state, nullptr);
+    CTarvekPrimLine ownedByCustom(nullptr, &customState);
+    CTarvekPrimLine orphan(nullptr, nullptr);
+    for (CTarvekPrimLine* line : {&owned, &ownedByCustom, &orphan}) {
+        line->fill(doc.documentElement());
+        line->setElementSize(10, 10);
+        line->setSchemeScale(1.5f);
+        line->setScale(1.0f, 0);
+        RecordingPaintDevice dev;
+        QPainter p(&dev);
+        line->draw(&p);
+        p.end();
+        QCOMPARE(dev.calls().first().pen.width(), 2); // drawn with the width of zoom 1.5
+        line->updateScale();
+    }
+    QCOMPARE(owned.schemeScale, 3.0f);
+    QCOMPARE(owned.penWidth, 4.0f);
+    QCOMPARE(ownedByCustom.schemeScale, 0.5f);
+    QCOMPARE(orphan.schemeScale, 1.0f);
+}
+
+QTEST_MAIN(TestPrimBase)
 #include "tst_primbase.moc"
