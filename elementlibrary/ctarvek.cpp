@@ -762,28 +762,48 @@ bool CTarvek::loadOstrelVarnoTranslate(const QString& fileName)
         logLine(label, QStringLiteral("Cannot read file %1:  %2.").arg(fileName, file.errorString()));
         return false;
     }
-    QDomDocument table;
-    QString message;
-    int errorLine = -1;
-    int errorColumn = -1;
-    if (!table.setContent(&file, true, &message, &errorLine, &errorColumn)) {
+    // The whole file is parsed before anything is taken over, so a file that
+    // breaks off anywhere leaves the table as it was.
+    QVector<Ostrel_Varno_Translate_struct*> read;
+    QXmlStreamReader r(&file);
+    const QString ostrelName = QStringLiteral("nameOstrel");
+    const QString varnoName = QStringLiteral("nameVarno");
+    bool seenTranslation = false;
+    bool inTranslation = false;
+    int depth = 0;
+    while (!r.atEnd() && !r.hasError()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (depth == 2 && !seenTranslation && r.qualifiedName() == QLatin1String("Translation")) {
+                seenTranslation = true;
+                inTranslation = true;
+            } else if (depth == 3 && inTranslation && r.qualifiedName() == QLatin1String("Attr")) {
+                const QXmlStreamAttributes attributes = r.attributes();
+                auto* pair = new Ostrel_Varno_Translate_struct;
+                pair->nameOstrel = attributes.value(ostrelName).toString();
+                pair->nameVarno = attributes.value(varnoName).toString();
+                read.append(pair);
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (depth == 2)
+                inTranslation = false;
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (r.hasError()) {
         logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
-                           .arg(QString::number(errorLine), QString::number(errorColumn), message));
+                           .arg(QString::number(r.lineNumber()), QString::number(r.columnNumber()), r.errorString()));
+        qDeleteAll(read);
         file.close();
         return false;
     }
     file.close();
-
-    const QDomElement translation = table.documentElement().firstChildElement(QStringLiteral("Translation"));
-    const QString ostrelName = QStringLiteral("nameOstrel");
-    const QString varnoName = QStringLiteral("nameVarno");
-    for (QDomElement a = translation.firstChildElement(QStringLiteral("Attr")); !a.isNull();
-         a = a.nextSiblingElement(QStringLiteral("Attr"))) {
-        auto* pair = new Ostrel_Varno_Translate_struct;
-        pair->nameOstrel = a.attribute(ostrelName);
-        pair->nameVarno = a.attribute(varnoName);
-        translates.append(pair);
-    }
+    translates += read;
     translateCount = translates.size();
     ensureTranslateIndex();
     return true;
