@@ -84,16 +84,33 @@ CTarvekElement::~CTarvekElement()
 
 void CTarvekElement::initDefault()
 {
+    // Called again on a read element, the reset must not strand what it owns.
+    deleteOwned();
     schemeScale = 1.0f;
     groupTypeId = 0;
-    propertyTemplates = nullptr;
-    actualProperty = nullptr;
+}
+
+void CTarvekElement::deleteOwned()
+{
+    for (CTarvekState* state : qAsConst(states)) {
+        state->clear();
+        delete state;
+    }
+    for (CSchCustomElementState* state : qAsConst(customStates)) {
+        state->clear();
+        delete state;
+    }
     states.clear();
     customStates.clear();
+    qDeleteAll(terminals);
     terminals.clear();
     stateCount = 0;
     customStateCount = 0;
     terminalCount = 0;
+    delete propertyTemplates;
+    propertyTemplates = nullptr;
+    delete actualProperty;
+    actualProperty = nullptr;
 }
 
 void CTarvekElement::fill(const QDomElement& e)
@@ -387,25 +404,7 @@ void CTarvekElement::setSchemeScale(float scale)
 
 void CTarvekElement::clear()
 {
-    for (CTarvekState* state : qAsConst(states)) {
-        state->clear();
-        delete state;
-    }
-    for (CSchCustomElementState* state : qAsConst(customStates)) {
-        state->clear();
-        delete state;
-    }
-    states.clear();
-    customStates.clear();
-    qDeleteAll(terminals);
-    terminals.clear();
-    stateCount = 0;
-    customStateCount = 0;
-    terminalCount = 0;
-    delete propertyTemplates;
-    propertyTemplates = nullptr;
-    delete actualProperty;
-    actualProperty = nullptr;
+    deleteOwned();
     elementClass.clear();
     objectClass.clear();
     colorScheme.clear();

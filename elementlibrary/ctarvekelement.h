@@ -93,6 +93,7 @@ private:
     Q_DISABLE_COPY(CTarvekElement)
     void addTemplateProperties(const QString& templateName);
     void addTerminal(int id, const QString& ori, int x, int y);
+    void deleteOwned();
 };
 
 #endif // CTARVEKELEMENT_H

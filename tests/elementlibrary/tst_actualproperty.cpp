@@ -236,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestActualProperty)
+QTEST_GUILESS_MAIN(TestActualProperty)
 #include "tst_actualproperty.moc"

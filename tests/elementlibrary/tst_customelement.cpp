@@ -200,5 +200,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCustomElement)
+QTEST_GUILESS_MAIN(TestCustomElement)
 #include "tst_customelement.moc"

@@ -312,6 +312,21 @@ private slots:
         QCOMPARE(e.library, catalogue);
     }
 
+    void initDefaultEmptiesTheOwnedLists()
+    {
+        CTarvekElement e(1, catalogue);
+        e.fill(fixtureElement(QStringLiteral("breaker")));
+        e.setSchemeScale(3.0f);
+        e.initDefault();
+        QCOMPARE(e.stateCount, 0);
+        QCOMPARE(e.terminalCount, 0);
+        QVERIFY(e.states.isEmpty() && e.terminals.isEmpty());
+        QVERIFY(!e.propertyTemplates && !e.actualProperty);
+        QCOMPARE(e.schemeScale, 1.0f);
+        QCOMPARE(e.groupTypeId, 0);
+        QCOMPARE(e.elementClass, QStringLiteral("breaker"));
+    }
+
     void stateIndexBounds()
     {
         CTarvekElement e(1, nullptr);
@@ -321,5 +336,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestElement)
+QTEST_GUILESS_MAIN(TestElement)
 #include "tst_element.moc"
