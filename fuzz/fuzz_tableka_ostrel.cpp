@@ -1,0 +1,49 @@
+// Reads arbitrary bytes as an Ostrel "TableKA" section through the
+// translation table, resolves the records, writes them back and reads the
+// written section again.
+#include "fuzzcommon.h"
+
+#include "cschtableka_library.h"
+#include "cschxmlnode.h"
+#include "ctarvek.h"
+
+#include <QDir>
+#include <QDomDocument>
+
+namespace {
+
+CTarvek* catalogue()
+{
+    static QTemporaryDir dir;
+    static CTarvek* library = [] {
+        QDir::setCurrent(dir.path()); // the catalogue writes its log here
+        return new CTarvek;
+    }();
+    return library;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzEnsureApp();
+    CTarvek* library = catalogue();
+    QDomDocument doc;
+    doc.setContent(QByteArray(reinterpret_cast<const char*>(data), int(size)));
+
+    CSchTableKA_Library table;
+    table.fillOstrelXStyle(doc, library);
+    table.initList();
+    table.calcParentIndex();
+    table.initAttributesForAllStates();
+
+    CSchXmlNode section(QStringLiteral("TableKA"));
+    table.serializeOstrelXStyleNode(&section, library);
+    QDomDocument written;
+    QDomElement root = written.createElement(QStringLiteral("Styles"));
+    written.appendChild(root);
+    root.appendChild(section.toDomElement(written));
+    CSchTableKA_Library again;
+    again.fillOstrelXStyle(written, library);
+    return 0;
+}
