@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -47,6 +49,7 @@ private slots:
     void truncation_data();
     void truncation();
     void drawTakesOwnersSchemeScale();
+    void virtualSlotOrder();
 };
 
 void TestPrimBase::strokeWidthFromScale_data()
@@ -289,6 +292,57 @@ void TestPrimBase::drawTakesOwnersSchemeScale()
     QCOMPARE(owned.penWidth, 4.0f);
     QCOMPARE(ownedByCustom.schemeScale, 0.5f);
     QCOMPARE(orphan.schemeScale, 1.0f);
+}
+
+namespace {
+
+// Vtable slot of a virtual member function under the Itanium C++ ABI, where a
+// pointer to a virtual member holds 1 + its byte offset in the vtable.
+template <class Method>
+int slotOf(Method method)
+{
+    static_assert(sizeof(Method) == 2 * sizeof(std::ptrdiff_t), "Itanium member pointer expected");
+    std::ptrdiff_t raw[2];
+    std::memcpy(raw, &method, sizeof(raw));
+    return int((raw[0] - 1) / std::ptrdiff_t(sizeof(void*)));
+}
+
+} // namespace
+
+// States built against one version of the library drive primitives of another
+// through these slots, so their order is part of the binary interface.
+void TestPrimBase::virtualSlotOrder()
+{
+#if !defined(__GXX_ABI_VERSION)
+    QSKIP("slot numbers are read the Itanium way");
+#else
+    using P = CTarvekPrim;
+    const int order[] = {
+        slotOf(&P::clear),
+        slotOf(&P::fill),
+        slotOf(&P::fill_StreamReader),
+        slotOf(&P::copyFromPrim),
+        slotOf(&P::serialize),
+        slotOf(&P::setXMirror),
+        slotOf(&P::setScale),
+        slotOf(&P::updateScale),
+        slotOf(&P::setColorOpacity),
+        slotOf(static_cast<void (P::*)(const QString&, const QString&)>(&P::setColor)),
+        slotOf(static_cast<void (P::*)(const QColor&, const QColor&)>(&P::setColor)),
+        slotOf(static_cast<void (P::*)(const QString&)>(&P::setColorFill)),
+        slotOf(static_cast<void (P::*)(const QColor&, bool)>(&P::setColorFill)),
+        slotOf(&P::setColorStroke),
+        slotOf(&P::updateColor),
+        slotOf(&P::updateColor_CustomElement),
+        slotOf(&P::setStrokeWidth),
+        slotOf(&P::setStrokeWidth_Custom),
+        slotOf(&P::setBlinkingStrokeWidth),
+        slotOf(&P::setDefaultStrokeWidth),
+        slotOf(&P::draw),
+    };
+    for (int i = 0; i < int(sizeof(order) / sizeof(order[0])); ++i)
+        QCOMPARE(order[i], i);
+#endif
 }
 
 QTEST_MAIN(TestPrimBase)
