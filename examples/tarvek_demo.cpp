@@ -1,9 +1,172 @@
-#include <QCoreApplication>
+// Example host: loads the built-in catalogue, prints what it holds and draws
+// every state of every element into one labelled contact sheet.
+//
+//   tarvek_demo [sheet.png]        (default: tarvek_contact_sheet.png)
+
+#include "ctarvek.h"
+#include "ctarvekelement.h"
+#include "ctarvekproperty.h"
+#include "ctarvekstate.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+// Colours a host would use: the voltage class for outlines, the usual
+// red for a closed and green for an open apparatus, the class colour for fills
+// of everything else.
+const QColor kVoltageClass(0, 102, 204);
+const QColor kClosed(230, 0, 0);
+const QColor kOpen(0, 160, 0);
+const QColor kBackground(255, 255, 255);
+const QColor kLabel(90, 90, 90);
+
+QColor fillFor(const CTarvekState* state)
+{
+    if (state->state == QLatin1String("on") || state->state == QLatin1String("vkl"))
+        return kClosed;
+    if (state->state == QLatin1String("off") || state->state == QLatin1String("otkl"))
+        return kOpen;
+    return kVoltageClass;
+}
+
+void printCatalogue(const CTarvek& lib, QTextStream& out)
+{
+    out << "Sections: " << lib.sectionCount << "\n";
+    for (const TARVEK_SECTION_struct* s : lib.sections) {
+        out << "  " << s->name << " (" << s->desc << "): " << s->elementCount << " elements, "
+            << s->groupCount << " groups\n";
+        for (const TARVEK_GROUP_struct* g : s->groups)
+            out << "    " << g->name << " (" << g->desc << "): " << g->elementCount << " elements\n";
+    }
+    out << "Elements: " << lib.elementCount << "\n";
+    for (const CTarvekElement* e : lib.elements)
+        out << "  " << e->elementClass << "  " << e->desc << "  group type " << e->groupTypeName
+            << ", Ostrel type " << e->typeOstrel << ", " << e->width << "x" << e->height << ", "
+            << e->stateCount << " states, " << e->terminalCount << " terminals\n";
+    out << "Enumerations: " << lib.enumCount << "\n";
+    for (const TARVEK_ENUM_struct* e : lib.enums) {
+        out << "  " << e->name << " (" << e->view << "):";
+        for (const TARVEK_ENUMSTATE_struct* s : e->states)
+            out << " " << s->value << "=" << s->desc;
+        out << "\n";
+    }
+    out << "Property templates: " << lib.templateCount << "\n";
+    for (const CTarvekProperty* t : lib.templates)
+        out << "  " << t->templateName << ": " << t->numberOfProperties << " properties\n";
+    out << "Translation pairs: " << lib.translateCount << "\n";
+}
+
+struct Variant
+{
+    float zoom;
+    int rotation;
+};
+
+const Variant kVariants[] = {{1.0f, 0}, {1.0f, 90}, {2.0f, 0}, {2.0f, 90}};
+
+// Size of one drawing of an element in one variant: the box turns with the element.
+QSize drawnSize(const CTarvekElement* e, const Variant& v)
+{
+    const bool turned = v.rotation == 90 || v.rotation == 270;
+    const int w = turned ? e->height : e->width;
+    const int h = turned ? e->width : e->height;
+    return QSize(int(w * v.zoom), int(h * v.zoom));
+}
+
+bool renderSheet(CTarvek& lib, const QString& path)
+{
+    const int pad = 6;
+    const int labelHeight = 14;
+    const int columns = 5;
+
+    // One cell per state, every cell as large as the largest element needs.
+    int cellWidth = 0;
+    int cellHeight = 0;
+    int cells = 0;
+    for (const CTarvekElement* e : lib.elements) {
+        int w = pad;
+        int h = 0;
+        for (const Variant& v : kVariants) {
+            const QSize s = drawnSize(e, v);
+            w += s.width() + pad;
+            h = std::max(h, s.height());
+        }
+        cellWidth = std::max(cellWidth, w);
+        cellHeight = std::max(cellHeight, h + labelHeight + 2 * pad);
+        cells += e->stateCount;
+    }
+    cellWidth = std::max(cellWidth, 200);
+    const int rows = (cells + columns - 1) / columns;
+    QImage sheet(columns * cellWidth, rows * cellHeight, QImage::Format_ARGB32);
+    sheet.fill(kBackground);
+
+    QPainter painter(&sheet);
+    QFont labelFont(QStringLiteral("DejaVu Sans"));
+    labelFont.setPixelSize(10);
+    int cell = 0;
+    for (CTarvekElement* e : lib.elements) {
+        for (int s = 0; s < e->stateCount; ++s, ++cell) {
+            CTarvekState* state = e->getStateByIndex(s);
+            const int x0 = (cell % columns) * cellWidth;
+            const int y0 = (cell / columns) * cellHeight;
+            painter.setPen(kLabel);
+            painter.setFont(labelFont);
+            painter.drawText(QRect(x0 + pad, y0 + 2, cellWidth - 2 * pad, labelHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, state->id);
+            painter.setPen(QColor(225, 225, 225));
+            painter.drawRect(x0, y0, cellWidth - 1, cellHeight - 1);
+
+            int x = x0 + pad;
+            for (const Variant& v : kVariants) {
+                // what a host does before drawing: zoom, scale and turn, colour
+                e->setSchemeScale(v.zoom);
+                state->setScale(v.zoom, v.rotation);
+                state->setColor(fillFor(state), kVoltageClass);
+                const QSize size = drawnSize(e, v);
+                const QPoint origin(x, y0 + labelHeight + pad);
+                painter.setPen(QColor(240, 240, 240));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(QRect(origin, size).adjusted(0, 0, -1, -1));
+                painter.save();
+                painter.translate(origin);
+                state->draw(&painter);
+                painter.restore();
+                x += size.width() + pad;
+            }
+            e->setSchemeScale(1.0f);
+            state->setScale(1.0f, 0);
+        }
+    }
+    painter.end();
+    return sheet.save(path);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream(stdout) << "Tarvek demo host\n";
+    // The sheet is drawn into an image only, so no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tarvek_contact_sheet.png");
+
+    CTarvek lib;
+    QTextStream out(stdout);
+    out.setCodec("UTF-8");
+    printCatalogue(lib, out);
+
+    if (!renderSheet(lib, path)) {
+        QTextStream(stderr) << "Cannot write " << path << "\n";
+        return 1;
+    }
+    out << "Contact sheet: " << path << "\n";
     return 0;
 }
