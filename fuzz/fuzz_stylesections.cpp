@@ -1,0 +1,81 @@
+// Reads arbitrary bytes as the voltage-class, colour-style and line-style
+// sections through every reader (Varno DOM and stream, Ostrel through the
+// translation table), answers look-ups and writes every form back.
+#include "fuzzcommon.h"
+
+#include "cschcolorstylelibrary.h"
+#include "cschlinestylelibrary.h"
+#include "cschvoltageclasslibrary.h"
+#include "cschxmlnode.h"
+#include "ctarvek.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QXmlStreamReader>
+
+namespace {
+
+CTarvek* catalogue()
+{
+    static QTemporaryDir dir;
+    static CTarvek* library = [] {
+        QDir::setCurrent(dir.path()); // the catalogue writes its log here
+        return new CTarvek;
+    }();
+    return library;
+}
+
+// The stream readers start on a section's start tag, as the document hands it over.
+template <typename Library>
+void streamSections(const QByteArray& bytes, const QString& section, Library& library)
+{
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd() && !reader.hasError()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == section)
+            library.fillStreamReader(&reader);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzEnsureApp();
+    CTarvek* library = catalogue();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    QDomDocument doc;
+    doc.setContent(bytes, true);
+
+    CSchVoltageClassLibrary voltages;
+    CSchColorStyleLibrary colours;
+    CSchLineStyleLibrary lines;
+    voltages.fill(doc);
+    colours.fill(doc);
+    lines.fill(doc);
+    streamSections(bytes, QStringLiteral("VoltageClass"), voltages);
+    streamSections(bytes, QStringLiteral("ColorStyle"), colours);
+    streamSections(bytes, QStringLiteral("TableLineStyles"), lines);
+    voltages.fillOstrelXStyle(doc, library);
+    colours.fillOstrelXStyle(doc, library);
+    lines.fillOstrelXStyle(doc, library);
+
+    for (const COLOR_STYLE_struct* style : colours.colorStyles) {
+        colours.getColorFromColorStyle(style->name);
+        colours.getColorFromColorStyle(style->value);
+    }
+    for (const VOLTAGE_CLASS_struct* voltage : voltages.voltageClasses)
+        voltages.getColorFromVoltage(voltage->name);
+    for (const LINE_STYLE_struct* line : lines.lineStyles) {
+        lines.getLineStyle(line->parentName, line->state);
+        CSchLineStyleLibrary::getQtPenStyle(line->style);
+    }
+
+    CSchXmlNode root(QStringLiteral("Styles"));
+    voltages.serializeNode(root.appendChild(QStringLiteral("VoltageClass")));
+    colours.serializeNode(root.appendChild(QStringLiteral("ColorStyle")));
+    lines.serializeNode(root.appendChild(QStringLiteral("TableLineStyles")));
+    colours.serializeOstrelXStyleNode(root.appendChild(QStringLiteral("Colors")), library);
+    lines.serializeOstrelXStyleNode(root.appendChild(QStringLiteral("TableLineStyles")), library);
+    root.toXml(4, "Windows-1251");
+    return 0;
+}
