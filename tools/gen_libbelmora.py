@@ -286,15 +286,16 @@ def d_protected_switch(on):
 
 
 def d_otdelitel(on):
-    # isolating switch: a knife with the one-way arrow of its opening spring
-    return knife(13, 5, 17, 22, on) + [L(18, 16, 22, 10)]
+    # isolating switch: a knife with the stroke of its opening spring across the blade
+    return knife(13, 5, 17, 22, on) + [L(10, 14, 16, 10) if on else L(6, 16, 12, 13)]
 
 
 def d_disconnector_fuse(on):
-    # fuse-disconnector: the fuse body is the blade
+    # fuse-disconnector: a knife above the fuse in the same lead
+    fuse = R(10, 12, 6, 8)
     if on:
-        return [L(13, 0, 13, 22), R(10, 6, 6, 10), L(8, 4, 18, 4)]
-    return [L(13, 0, 13, 4), L(13, 18, 13, 22), R(10, 6, 6, 10), L(8, 4, 18, 4)]
+        return [L(13, 0, 13, 22), L(8, 4, 18, 4), fuse]
+    return [L(13, 0, 13, 4), L(8, 4, 18, 4), L(13, 12, 6, 5), L(13, 12, 13, 22), fuse]
 
 
 def d_fuse():
@@ -722,7 +723,7 @@ SECTIONS = [
             ("Q", [PG((0, 0), (40, 0), (40, 20), (0, 20)), T(0, 3, "var", 10)])],
            cim="Analog", terms="", tpl=MEAS_TPL, own=OWN_VALUE),
         E_("histogram_device", "Гистограмма", "MEASURE", 40, 30,
-           one(L(2, 28, 38, 28), PL((4, 28), (4, 18), (12, 18), (12, 10), (20, 10), (20, 14),
+           one(PL((4, 28), (4, 18), (12, 18), (12, 10), (20, 10), (20, 14),
                                                      (28, 14), (28, 6), (36, 6), (36, 28))),
            cim="Analog", terms="", tpl=MEAS_TPL, own=OWN_VALUE),
         E_("tablo", "Табло", "RZA", 40, 20, one(PG((0, 0), (40, 0), (40, 20), (0, 20))), terms="", tpl=MEAS_TPL),
@@ -764,22 +765,22 @@ SECTIONS = [
     ], None),
     ("Composite", "Составные элементы", None, [
         ("CompositeBay", "Ячейки", [
-            E_("composite_20", "Ячейка: разъединитель, выключатель, разъединитель", "KA", 26, 66,
+            E_("composite_20", "Ячейка: разъединитель, выключатель, разъединитель", ME, 26, 66,
                one(*bay(["QS", "Q", "QS"])), cim="Bay"),
-            E_("composite_65", "Ячейка: выключатель, разъединитель", "KA", 26, 44, one(*bay(["Q", "QS"])), cim="Bay"),
-            E_("composite_66", "Ячейка: разъединитель, выключатель", "KA", 26, 44, one(*bay(["QS", "Q"])), cim="Bay"),
-            E_("composite_67", "Ячейка: выкатной выключатель", "KA", 26, 66, one(*bay(["X", "Q", "X"])), cim="Bay"),
-            E_("composite_68", "Ячейка: выключатель, трансформатор тока", "KA", 26, 44, one(*bay(["Q", "TA"])),
+            E_("composite_65", "Ячейка: выключатель, разъединитель", ME, 26, 44, one(*bay(["Q", "QS"])), cim="Bay"),
+            E_("composite_66", "Ячейка: разъединитель, выключатель", ME, 26, 44, one(*bay(["QS", "Q"])), cim="Bay"),
+            E_("composite_67", "Ячейка: выкатной выключатель", ME, 26, 66, one(*bay(["X", "Q", "X"])), cim="Bay"),
+            E_("composite_68", "Ячейка: выключатель, трансформатор тока", ME, 26, 44, one(*bay(["Q", "TA"])),
                cim="Bay"),
-            E_("composite_69", "Ячейка: выключатель нагрузки, предохранитель", "KA", 26, 44, one(*bay(["QW", "F"])),
+            E_("composite_69", "Ячейка: выключатель нагрузки, предохранитель", ME, 26, 44, one(*bay(["QW", "F"])),
                cim="Bay"),
-            E_("composite_70", "Ячейка: разъединитель, заземляющий нож", "KA", 26, 44, one(*bay(["QS", "QSG"])),
+            E_("composite_70", "Ячейка: разъединитель, заземляющий нож", ME, 26, 44, one(*bay(["QS", "QSG"])),
                cim="Bay"),
-            E_("composite_71", "Ячейка: выключатель, разъединитель, заземляющий нож", "KA", 26, 66,
+            E_("composite_71", "Ячейка: выключатель, разъединитель, заземляющий нож", ME, 26, 66,
                one(*bay(["Q", "QS", "QSG"])), cim="Bay"),
-            E_("composite_72", "Ячейка: разъединитель, предохранитель", "KA", 26, 44, one(*bay(["QS", "F"])),
+            E_("composite_72", "Ячейка: разъединитель, предохранитель", ME, 26, 44, one(*bay(["QS", "F"])),
                cim="Bay"),
-            E_("composite_84", "Ячейка: выключатель нагрузки", "KA", 26, 22, one(*bay(["QW"])), cim="Bay"),
+            E_("composite_84", "Ячейка: выключатель нагрузки", ME, 26, 22, one(*bay(["QW"])), cim="Bay"),
         ]),
         ("CompositeTP", "Комплектные ТП", [
             E_("compositeTP_74", "КТП: выключатель нагрузки, трансформатор", "TRANSFORMER", 26, 46,

@@ -228,10 +228,12 @@ private slots:
         QCOMPARE(catalogueOrder, expectedClasses());
         QCOMPARE(indexOrder, expectedClasses());
 
-        // the stray "Property" of the "Fuse" group adds nothing to it
+        // the stray "Property" of the "Fuse" group belongs to no element
         const TARVEK_GROUP_struct* fuse = c.sections.at(2)->groups.at(4);
         QCOMPARE(fuse->name, QStringLiteral("Fuse"));
         QCOMPARE(fuse->elements.at(0)->elementClass, QStringLiteral("fuse"));
+        for (const CTarvekElement* e : c.elements)
+            QVERIFY2(!e->propertyTemplates->propertyExist(QStringLiteral("fuse_type")), e->elementClass.toUtf8());
     }
 
     void bothReadersAgree()
