@@ -61,6 +61,8 @@ void printCatalogue(const CTarvek& lib, QTextStream& out)
     for (const CTarvekProperty* t : lib.templates)
         out << "  " << t->templateName << ": " << t->numberOfProperties << " properties\n";
     out << "Translation pairs: " << lib.translateCount << "\n";
+    for (const Ostrel_Varno_Translate_struct* t : lib.translates)
+        out << "  " << t->nameOstrel << " -> " << t->nameVarno << "\n";
 }
 
 struct Variant
