@@ -82,7 +82,13 @@ void appendEscaped(QString& out, const QString& text, bool inAttribute, const QT
         const ushort u = ch.unicode();
         switch (u) {
         case '<': out += QLatin1String("&lt;"); continue;
-        case '>': out += QLatin1String("&gt;"); continue;
+        case '>':
+            // Only the sequence "]]>" needs it; the DOM writer leaves other '>' alone.
+            if (i >= 2 && text.at(i - 1) == QLatin1Char(']') && text.at(i - 2) == QLatin1Char(']')) {
+                out += QLatin1String("&gt;");
+                continue;
+            }
+            break;
         case '&': out += QLatin1String("&amp;"); continue;
         case '\r': out += QLatin1String("&#xd;"); continue;
         case '"':
@@ -158,15 +164,15 @@ void CSchXmlNode::writeXml(QString& out, int depth, int indent, const QTextCodec
     out += QLatin1String(">\n");
 }
 
-QString CSchXmlNode::toXml(int indent, const QByteArray& codecName) const
+QString CSchXmlNode::toXml(int indent, const QByteArray& codecName, int baseDepth) const
 {
     QString out;
-    writeXml(out, 0, qMax(0, indent), QTextCodec::codecForName(codecName));
+    writeXml(out, qMax(0, baseDepth), qMax(0, indent), QTextCodec::codecForName(codecName));
     return out;
 }
 
 bool CSchXmlNode::saveToFile(const QString& path, const QByteArray& declaration, const QByteArray& codecName,
-                             int indent) const
+                             int indent, int baseDepth) const
 {
     QTextCodec* codec = QTextCodec::codecForName(codecName);
     if (path.isEmpty() || !codec)
@@ -174,7 +180,7 @@ bool CSchXmlNode::saveToFile(const QString& path, const QByteArray& declaration,
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray body = codec->fromUnicode(toXml(indent, codecName));
+    const QByteArray body = codec->fromUnicode(toXml(indent, codecName, baseDepth));
     if (file.write(declaration) != declaration.size() || file.write(body) != body.size()) {
         file.cancelWriting();
         return false;

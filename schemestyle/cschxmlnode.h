@@ -41,15 +41,17 @@ public:
     void appendToDom(QDomDocument& doc, QDomNode& parent) const;
 
     // The subtree as XML text, children indented by `indent` spaces per level,
-    // each element on a line of its own. Characters that `codecName` cannot
-    // encode are written as character references so that nothing is lost.
-    QString toXml(int indent = 4, const QByteArray& codecName = QByteArrayLiteral("UTF-8")) const;
+    // each element on a line of its own, the node itself at `baseDepth` levels
+    // (the DOM writer puts an element saved on its own at level 1). Characters
+    // that `codecName` cannot encode are written as character references so
+    // that nothing is lost.
+    QString toXml(int indent = 4, const QByteArray& codecName = QByteArrayLiteral("UTF-8"), int baseDepth = 0) const;
 
     // Writes `declaration` (taken byte for byte) and then the subtree through
     // the named codec. The file is replaced only when everything was written:
     // a failed save leaves the previous file whole.
     bool saveToFile(const QString& path, const QByteArray& declaration, const QByteArray& codecName,
-                    int indent = 4) const;
+                    int indent = 4, int baseDepth = 0) const;
 
 private:
     Q_DISABLE_COPY(CSchXmlNode)

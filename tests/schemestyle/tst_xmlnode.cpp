@@ -15,6 +15,7 @@ private slots:
     void keepsCharactersTheCodecCannotHold();
     void savesWholeOrNothing();
     void convertsToDom();
+    void matchesTheDomWriter();
 };
 
 void TestXmlNode::writesAttributesInSetOrder()
@@ -36,6 +37,10 @@ void TestXmlNode::writesAttributesInSetOrder()
                             "    <Empty/>\n"
                             "    <Text>abc</Text>\n"
                             "</Root>\n"));
+
+    // Saved as an element on its own, the root sits one level in.
+    QVERIFY(root.toXml(4, "UTF-8", 1).startsWith(QStringLiteral("    <Root zeta=\"3\" alpha=\"2\">\n        <Section>\n")));
+    QVERIFY(root.toXml(4, "UTF-8", 1).endsWith(QStringLiteral("    </Root>\n")));
 }
 
 void TestXmlNode::escapes_data()
@@ -43,7 +48,8 @@ void TestXmlNode::escapes_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("attributeForm");
     QTest::addColumn<QString>("textForm");
-    QTest::addRow("markup") << "a<b>&c" << "a&lt;b&gt;&amp;c" << "a&lt;b&gt;&amp;c";
+    QTest::addRow("markup") << "a<b>&c" << "a&lt;b>&amp;c" << "a&lt;b>&amp;c";
+    QTest::addRow("cdata end") << "x]]>y" << "x]]&gt;y" << "x]]&gt;y";
     QTest::addRow("quote") << "say \"hi\"" << "say &quot;hi&quot;" << "say \"hi\"";
     QTest::addRow("line breaks") << "1\n2\r3\t4" << "1&#xa;2&#xd;3&#x9;4" << "1\n2&#xd;3\t4";
 }
@@ -117,6 +123,30 @@ void TestXmlNode::convertsToDom()
     QCOMPARE(e.tagName(), QStringLiteral("R"));
     QCOMPARE(e.attribute(QStringLiteral("a")), QStringLiteral("1"));
     QCOMPARE(e.firstChildElement(QStringLiteral("C")).text(), QStringLiteral("x"));
+}
+
+void TestXmlNode::matchesTheDomWriter()
+{
+    // One attribute per element, so the DOM's own attribute order cannot differ.
+    CSchXmlNode root(QStringLiteral("Styles"));
+    root.setAttribute(QStringLiteral("v"), QStringLiteral("a>b]]>c\"d'e\n\tf"));
+    CSchXmlNode* colors = root.appendChild(QStringLiteral("Colors"));
+    colors->appendChild(QStringLiteral("Color"))->setAttribute(QStringLiteral("name"), QStringLiteral("Шина \u4e2d"));
+    colors->appendChild(QStringLiteral("Empty"));
+    root.appendChild(QStringLiteral("Bmp"))->setText(QStringLiteral("p>q]]>r&s<t\r\n\tu"));
+    root.appendChild(QStringLiteral("Last"));
+
+    for (const char* codec : {"UTF-8", "Windows-1251"}) {
+        QDomDocument doc;
+        QDomElement element = root.toDomElement(doc);
+        doc.appendChild(element);
+        QString expected;
+        QTextStream stream(&expected);
+        stream.setCodec(codec);
+        element.save(stream, 4);
+        stream.flush();
+        QCOMPARE(root.toXml(4, codec, 1), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestXmlNode)
