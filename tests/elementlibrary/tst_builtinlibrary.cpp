@@ -14,8 +14,12 @@
 #include "ctarvekstate.h"
 #include "tarvekprimpoints.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
@@ -496,6 +500,28 @@ private slots:
         QCOMPARE(user->primCount, base->primCount + 1);
         for (int p = 0; p < base->primCount; ++p)
             QCOMPARE(user->getPrimByIndex(p + 1)->primType, base->getPrimByIndex(p)->primType);
+    }
+
+    // The committed file is exactly what its generator writes, so a change made
+    // by hand to one of them cannot drift from the other.
+    void fileMatchesItsGenerator()
+    {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        const QString source = QStringLiteral(TARVEK_SOURCE_DIR);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString out = dir.filePath(QStringLiteral("libBelmora.svg"));
+        QProcess gen;
+        gen.start(python, {source + QStringLiteral("/tools/gen_libbelmora.py"), QStringLiteral("-o"), out});
+        QVERIFY(gen.waitForFinished(60000));
+        QVERIFY2(gen.exitCode() == 0, gen.readAllStandardError().constData());
+        QFile generated(out);
+        QFile committed(source + QStringLiteral("/res/libBelmora.svg"));
+        QVERIFY(generated.open(QIODevice::ReadOnly));
+        QVERIFY(committed.open(QIODevice::ReadOnly));
+        QVERIFY(generated.readAll() == committed.readAll());
     }
 
     // Every state paints something, and only inside its element's box, at any quarter turn.
