@@ -161,14 +161,32 @@ private slots:
         QCOMPARE(doc.streamReader.errorString(), QString("The file is not Varno_StyleOfScheme version 1.0 file."));
     }
 
-    void invalidBytesDoNotCrash()
+    // The DOM reader takes such files leniently, the stream reader refuses
+    // them; either way the result is clear and a refusal reads nothing.
+    void encodingTroubles_data()
     {
-        CSchStyleOfScheme doc;
-        const bool dom = doc.load(fixturePath("varno-invalid-utf8.vstyle"));
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("domRead");
+        QTest::addColumn<bool>("streamRead");
+        QTest::addRow("bytes invalid in UTF-8") << "varno-invalid-utf8.vstyle" << true << false;
+        QTest::addRow("unknown encoding") << "varno-unknown-encoding.vstyle" << true << false;
+        // Every byte is valid in the declared encoding: read, names garbled.
+        QTest::addRow("UTF-8 declared Windows-1251") << "varno-utf8-declared-1251.vstyle" << true << true;
+    }
+    void encodingTroubles()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, domRead);
+        QFETCH(bool, streamRead);
+        CSchStyleOfScheme dom;
+        QCOMPARE(dom.load(fixturePath(fixture)), domRead);
+        QCOMPARE(shape(dom), QString(domRead ? "v0 c1 l0 ka0 loaded" : "v0 c0 l0 ka0 not loaded"));
         CSchStyleOfScheme stream;
-        const bool streamed = stream.load_StreamReader(fixturePath("varno-invalid-utf8.vstyle"));
-        QVERIFY(!streamed || stream.colorStyleLibrary->colorStyleCount == 1);
-        QVERIFY(!dom || doc.colorStyleLibrary->colorStyleCount == 1);
+        QCOMPARE(stream.load_StreamReader(fixturePath(fixture)), streamRead);
+        QCOMPARE(stream.streamReader.errorString().isEmpty(), streamRead);
+        QCOMPARE(shape(stream), QString(streamRead ? "v0 c1 l0 ka0 loaded" : "v0 c0 l0 ka0 not loaded"));
+        if (streamRead)
+            QVERIFY(stream.colorStyleLibrary->colorStyles.at(0)->name != QString::fromUtf8("Имя"));
     }
 
     void saveFreshDocument()
