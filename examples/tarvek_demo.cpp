@@ -106,18 +106,24 @@ bool renderSheet(CTarvek& lib, const QString& path)
     }
     cellWidth = std::max(cellWidth, 200);
     const int rows = (cells + columns - 1) / columns;
-    QImage sheet(columns * cellWidth, rows * cellHeight, QImage::Format_ARGB32);
+    const int legendHeight = 20;
+    QImage sheet(columns * cellWidth, legendHeight + rows * cellHeight, QImage::Format_ARGB32);
     sheet.fill(kBackground);
 
     QPainter painter(&sheet);
     QFont labelFont(QStringLiteral("DejaVu Sans"));
     labelFont.setPixelSize(10);
+    painter.setPen(kLabel);
+    painter.setFont(labelFont);
+    painter.drawText(QRect(pad, 0, sheet.width() - 2 * pad, legendHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Each state, left to right: zoom 1 at 0\u00b0, zoom 1 at 90\u00b0, "
+                                    "zoom 2 at 0\u00b0, zoom 2 at 90\u00b0"));
     int cell = 0;
     for (CTarvekElement* e : lib.elements) {
         for (int s = 0; s < e->stateCount; ++s, ++cell) {
             CTarvekState* state = e->getStateByIndex(s);
             const int x0 = (cell % columns) * cellWidth;
-            const int y0 = (cell / columns) * cellHeight;
+            const int y0 = legendHeight + (cell / columns) * cellHeight;
             painter.setPen(kLabel);
             painter.setFont(labelFont);
             painter.drawText(QRect(x0 + pad, y0 + 2, cellWidth - 2 * pad, labelHeight),
