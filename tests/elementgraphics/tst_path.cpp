@@ -298,10 +298,12 @@ void TestPath::hugeAndNonFiniteInput()
     for (const char* bad : {"M 1e38 1e38 A 1e38 1 0 1 1 -1e38 -1e38 L 1e38 0", "M nan inf A inf nan 0 0 1 1 1",
                             "M 0 0 A 1e-30 1e-30 0 0 1 1e30 1", "M 0 0 A 1 1 nan 1 1 2 0"}) {
         auto p = makePath(QLatin1String(bad), 1e9f, 45);
-        painted(p.get()); // must neither crash nor hang
+        QImage image = blankImage(16, 16); // must neither crash nor hang
+        QPainter painter(&image);
+        p->draw(&painter);
         p->setXMirror();
         p->setScale(1, 0);
-        painted(p.get());
+        p->draw(&painter);
     }
 }
 
