@@ -128,7 +128,7 @@ private slots:
     {
         QTest::addColumn<int>("loader");
         QTest::addColumn<QString>("path");
-        const QStringList bad{"", "missing.vstyle", "varno-truncated.vstyle", "binary-garbage.bin", "."};
+        const QStringList bad{"", "missing.vstyle", "empty.vstyle", "varno-truncated.vstyle", "binary-garbage.bin", "."};
         for (int loader : {int(Dom), int(Stream), int(Ostrel)}) {
             for (const QString& name : bad)
                 QTest::addRow("%d %s", loader, qPrintable(name.isEmpty() ? "empty path" : name))
