@@ -20,6 +20,9 @@ const char kVarnoRoot[] = "Varno_StyleOfScheme";
 const char kOstrelRoot[] = "Styles";
 const QByteArray kVarnoDeclaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
 const QByteArray kOstrelDeclaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"Windows-1251\"?>\n");
+// The files have always been written by saving the root element on its own,
+// which puts it one level deep: hosts may compare them as text.
+const int kRootDepth = 1;
 
 bool isReadableFile(const QString& path)
 {
@@ -294,7 +297,7 @@ bool CSchStyleOfScheme::save(const QString& path)
     buildVarnoTree(&root);
     document = QDomDocument();
     root.appendToDom(document, document);
-    return root.saveToFile(path, kVarnoDeclaration, QByteArrayLiteral("UTF-8"), 4);
+    return root.saveToFile(path, kVarnoDeclaration, QByteArrayLiteral("UTF-8"), 4, kRootDepth);
 }
 
 bool CSchStyleOfScheme::saveOstrelXStyle(const QString& path, CTarvek* library)
@@ -305,7 +308,7 @@ bool CSchStyleOfScheme::saveOstrelXStyle(const QString& path, CTarvek* library)
     buildOstrelTree(&root, library);
     document = QDomDocument();
     root.appendToDom(document, document);
-    return root.saveToFile(path, kOstrelDeclaration, QByteArrayLiteral("Windows-1251"), 4);
+    return root.saveToFile(path, kOstrelDeclaration, QByteArrayLiteral("Windows-1251"), 4, kRootDepth);
 }
 
 bool CSchStyleOfScheme::saveDomDocument(const QString& text, const QString& path)

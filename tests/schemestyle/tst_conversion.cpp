@@ -130,7 +130,7 @@ private slots:
         QVERIFY(ostrel.loadOstrelXStyle(fixturePath("ostrel-style-full.xstyle"), m_catalogue.get()));
         const QString varnoPath = m_dir->filePath("converted.vstyle");
         QVERIFY(ostrel.save(varnoPath));
-        QVERIFY(readAll(varnoPath).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<"));
+        QVERIFY(readAll(varnoPath).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n    <"));
         QVERIFY(readAll(varnoPath).contains(QString::fromUtf8("Линия_откл").toUtf8()));
 
         CSchStyleOfScheme varno;
@@ -143,7 +143,7 @@ private slots:
         const QString backPath = m_dir->filePath("back.xstyle");
         QVERIFY(varno.saveOstrelXStyle(backPath, m_catalogue.get()));
         const QByteArray bytes = readAll(backPath);
-        QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"Windows-1251\"?>\n<"));
+        QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"Windows-1251\"?>\n    <"));
         QVERIFY(bytes.contains(QTextCodec::codecForName("Windows-1251")->fromUnicode(QString::fromUtf8("ВКЛЮЧЕНО"))));
 
         CSchStyleOfScheme back;

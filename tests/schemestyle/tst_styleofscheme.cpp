@@ -196,23 +196,23 @@ private slots:
         QVERIFY(m_dir->write("fresh.vstyle", QByteArray(4000, 'x')));
         QVERIFY(doc.save(path));
         QCOMPARE(readAll(path), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                           "<Varno_StyleOfScheme version=\"36\">\n"
-                                           "    <VoltageClass/>\n"
-                                           "    <ColorStyle/>\n"
-                                           "    <TableLineStyles/>\n"
-                                           "    <TableKA/>\n"
-                                           "</Varno_StyleOfScheme>\n"));
+                                           "    <Varno_StyleOfScheme version=\"36\">\n"
+                                           "        <VoltageClass/>\n"
+                                           "        <ColorStyle/>\n"
+                                           "        <TableLineStyles/>\n"
+                                           "        <TableKA/>\n"
+                                           "    </Varno_StyleOfScheme>\n"));
         QCOMPARE(doc.document.documentElement().tagName(), QString("Varno_StyleOfScheme"));
         QVERIFY(!doc.isLoaded);
 
         const QString ostrel = m_dir->filePath("fresh.xstyle");
         QVERIFY(doc.saveOstrelXStyle(ostrel, m_catalogue.get()));
         QCOMPARE(readAll(ostrel), QByteArray("<?xml version=\"1.0\" encoding=\"Windows-1251\"?>\n"
-                                             "<Styles noVersion=\"520\" noFullVersion=\"5.20.1.29\">\n"
-                                             "    <Colors/>\n"
-                                             "    <TableLineStyles/>\n"
-                                             "    <TableKA/>\n"
-                                             "</Styles>\n"));
+                                             "    <Styles noVersion=\"520\" noFullVersion=\"5.20.1.29\">\n"
+                                             "        <Colors/>\n"
+                                             "        <TableLineStyles/>\n"
+                                             "        <TableKA/>\n"
+                                             "    </Styles>\n"));
     }
 
     void failedSaves()
