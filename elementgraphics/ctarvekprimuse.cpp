@@ -1,6 +1,7 @@
 #include "ctarvekprimuse.h"
 #include "ctarvekstate.h"
 
+#include <QDomNamedNodeMap>
 #include <QXmlStreamReader>
 
 #include <typeinfo>
@@ -22,7 +23,18 @@ void CTarvekPrimUse::fill(const QDomElement& element)
 {
     x = element.attribute(QStringLiteral("x")).toFloat();
     y = element.attribute(QStringLiteral("y")).toFloat();
-    QString reference = element.attribute(QStringLiteral("xlink:href"));
+    // Looked up by its qualified name, prefix included: a document read with
+    // namespace processing (as the catalogue reads its files) does not find
+    // "xlink:href" through attribute().
+    QString reference;
+    const QDomNamedNodeMap attrs = element.attributes();
+    for (int i = 0; i < attrs.count(); ++i) {
+        const QDomNode attr = attrs.item(i);
+        if (attr.nodeName() == QLatin1String("xlink:href")) {
+            reference = attr.nodeValue();
+            break;
+        }
+    }
     if (reference.isEmpty())
         reference = element.attribute(QStringLiteral("href"));
     setReference(reference);

@@ -48,6 +48,15 @@ void TestUse::reference()
                         reader));
     QCOMPARE(use.href, href);
     QCOMPARE(use.y, 2.0f);
+    if (reader == XmlReader::Dom) {
+        // The catalogue's DOM reader parses with namespace processing.
+        QDomDocument doc;
+        QVERIFY(doc.setContent(
+            QStringLiteral("<use xmlns:xlink='http://www.w3.org/1999/xlink' x='1.5' y='2' %1/>").arg(attrs), true));
+        CTarvekPrimUse namespaced(nullptr, nullptr);
+        namespaced.fill(doc.documentElement());
+        QCOMPARE(namespaced.href, href);
+    }
     CTarvekPrimUse copy(nullptr, nullptr);
     copy.copyFromPrim(&use);
     QCOMPARE(copy.href, href.startsWith('#') ? href.mid(1) : href);
