@@ -16,6 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <cstdio>
+
 namespace {
 
 const QString kLibrary = QStringLiteral(":/res/libBelmora.svg");
@@ -65,8 +69,13 @@ void StreamLoadLibrary(benchmark::State& state)
 {
     CTarvek lib;
     lib.readMode = 2;
-    for (auto _ : state)
+    for (auto _ : state) {
+        // Emptying what the previous round read is not part of reading.
+        state.PauseTiming();
+        lib.clear();
+        state.ResumeTiming();
         benchmark::DoNotOptimize(lib.loadResourceLibrary(kLibrary, nullptr, nullptr, nullptr));
+    }
 }
 
 void TokeniseLibrary(benchmark::State& state)
@@ -78,8 +87,12 @@ void TokeniseLibrary(benchmark::State& state)
 void DomLoadLibrary(benchmark::State& state)
 {
     CTarvek lib;
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        lib.clear();
+        state.ResumeTiming();
         benchmark::DoNotOptimize(lib.loadLibrary(kLibrary, nullptr, nullptr, nullptr));
+    }
 }
 
 void DomSetContentLibrary(benchmark::State& state)
@@ -138,12 +151,40 @@ BENCHMARK(DomSetContentLibrary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GetTranslate)->Unit(benchmark::kMillisecond);
 BENCHMARK(HashLookUpFolded)->Unit(benchmark::kMillisecond);
 
+namespace {
+
+long peakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Before any benchmark has grown the process: what one catalogue adds to the
+// peak, once Qt's own one-time set-up (resources, codecs, the XML reader) has
+// been paid by the reference work.
+void reportConstructionPeak()
+{
+    const long cold = peakKiB();
+    benchmark::DoNotOptimize(tokenise(kLibrary) + tokenise(kTable));
+    const long before = peakKiB();
+    {
+        CTarvek lib;
+        benchmark::DoNotOptimize(lib.elementCount);
+    }
+    std::fprintf(stderr, "Peak memory: tokenising both resources adds %ld KiB, then constructing a CTarvek %ld KiB\n",
+                 before - cold, peakKiB() - before);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     // The catalogue writes "CTarvek.log" into the current directory.
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
+    reportConstructionPeak();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,6 +7,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -14,6 +15,23 @@ const qint64 kMinimumMaxSize = 1024000;
 const qint64 kMoveBlock = 8192;
 const int kLabelWidth = 30;
 const int kFormatBuffer = 2048;
+
+// Local time as "yy.MM.dd HH:mm:ss.zzz", built on localtime_r, which is safe
+// to call from several threads at once: with QDateTime's local-time
+// conversion, lines logged by several threads at the same moment now and then
+// came out without their time.
+QString timeStamp()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const time_t seconds = time_t(now / 1000);
+    struct tm local {};
+    if (!localtime_r(&seconds, &local))
+        return QString(21, QLatin1Char('0'));
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%02d %02d:%02d:%02d.%03d", local.tm_year % 100, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, int(now % 1000));
+    return QString::fromLatin1(text);
+}
 
 } // namespace
 
@@ -63,10 +81,11 @@ void CTarvekLogFileIO::Put(QString line)
         truncateOnFirstWrite = false;
     }
 
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered: one line goes straight to the file, without a write buffer
+    // being set up and torn down for every call.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return;
     file.write(line.toUtf8());
-    file.flush();
     const qint64 size = file.size();
     file.close();
 
@@ -151,7 +170,7 @@ void CTarvekLogFileIO::PrintfToS(int lineLevel, QString label, QString message)
 {
     if (!accepts(lineLevel))
         return;
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yy.MM.dd HH:mm:ss.zzz"));
+    const QString stamp = timeStamp();
     Put(QStringLiteral("%1 (%2) %3 %4\r\n")
             .arg(stamp, QString::number(lineLevel), label.leftJustified(kLabelWidth, QLatin1Char(' ')), message));
 }

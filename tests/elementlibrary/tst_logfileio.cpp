@@ -326,10 +326,21 @@ private slots:
             next[t] = seq + 1;
             ++count;
         }
-        for (int t = 0; t < threads; ++t)
+        // The trim keeps the newest part of the file, so a thread whose lines
+        // are there at all ends with its last line; one that finished early
+        // may have been cut away whole.
+        int present = 0;
+        for (int t = 0; t < threads; ++t) {
+            if (next[t] < 0)
+                continue;
             QCOMPARE(next[t], lines);
-        if (lines * threads * (padding + 80) < kMinMax)
+            ++present;
+        }
+        QVERIFY(present > 0);
+        if (lines * threads * (padding + 80) < kMinMax) {
+            QCOMPARE(present, threads);
             QCOMPARE(count, lines * threads);
+        }
     }
 
 private:
