@@ -167,6 +167,12 @@ private slots:
             QCOMPARE(lib.readMode, 2);
             QCOMPARE(lib.schemeScale, 1.0f);
             QCOMPARE(lib.translateCount, 602);
+            QCOMPARE(lib.sectionCount, 12);
+            QCOMPARE(lib.enumCount, 16);
+            QCOMPARE(lib.subCaptionCount, 2);
+            QCOMPARE(lib.templateCount, 6);
+            QCOMPARE(lib.elementCount, 130);
+            QCOMPARE(lib.version, QString()); // the stream reader does not read it
             QVERIFY(consistent(lib));
             QVERIFY(lib.log && lib.log->Active());
             QCOMPARE(lib.log->level, 5);

@@ -165,6 +165,54 @@ private slots:
         QVERIFY(!m_lib->SaveToFile_Test(QStringLiteral("x")));
     }
 
+    // The host's typical questions of the built-in library, on both readers.
+    void builtIn_data()
+    {
+        QTest::addColumn<bool>("dom");
+        QTest::addRow("stream") << false;
+        QTest::addRow("DOM") << true;
+    }
+    void builtIn()
+    {
+        QFETCH(bool, dom);
+        const QString name = QStringLiteral(":/res/libBelmora.svg");
+        QVERIFY(dom ? m_lib->loadLibrary(name, nullptr, nullptr, nullptr)
+                    : m_lib->loadResourceLibrary(name, nullptr, nullptr, nullptr));
+        QCOMPARE(m_lib->elementCount, 130);
+        QVERIFY(!m_lib->getElementByIndex(130));
+        QVERIFY(m_lib->getElementByName(QStringLiteral("breaker")));
+        QVERIFY(!m_lib->getElementByName(QStringLiteral("Breaker")));
+        QCOMPARE(m_lib->getElementByOstrelIndex(-1)->elementClass, QStringLiteral("podpis"));
+        QCOMPARE(m_lib->getElementByOstrelIndex(41)->elementClass, QStringLiteral("breaker"));
+        QCOMPARE(m_lib->getListOfElementClass().mid(0, 4),
+                 (QStringList{QStringLiteral("static-line"), QStringLiteral("static-line"),
+                              QStringLiteral("static-arrow"), QStringLiteral("static-line")}));
+        QCOMPARE(m_lib->getListOfElementClass().size(), 260);
+        QCOMPARE(m_lib->getListOfStates(QStringLiteral("breaker")),
+                 (QStringList{QStringLiteral("breaker_on"), QStringLiteral("breaker_off")}));
+        int i = -5;
+        QCOMPARE(m_lib->getEnumStateNameFromValue(QStringLiteral("RotationEnum"), QStringLiteral("180"), &i),
+                 QStringLiteral("180"));
+        QCOMPARE(i, 2);
+        QCOMPARE(m_lib->getEnumStateNameFromValue(QStringLiteral("RotationEnum"), QStringLiteral("45"), &i), QString());
+        QCOMPARE(i, -1);
+        const QVector<QPair<QString, int>> kinds{{QStringLiteral("ScaleEnum"), 5},      {QStringLiteral("MirrorEnum"), 3},
+                                                 {QStringLiteral("RotationEnum"), 4},   {QStringLiteral("VoltageClassEnum"), 2},
+                                                 {QStringLiteral("FontSizeEnum"), 2}};
+        for (const auto& kind : kinds) {
+            Property_struct p;
+            p.type = QStringLiteral("enum");
+            p.ref = kind.first;
+            QCOMPARE(m_lib->getPropertyEditorType(&p), kind.second);
+        }
+        QCOMPARE(m_lib->getPropertyEditorStates(QStringLiteral("FontStyleEnum")),
+                 (QStringList{QStringLiteral("normal"), QStringLiteral("italic")}));
+        QCOMPARE(m_lib->getPropertyEditorDisplayStates(QStringLiteral("FontWeightEnum")),
+                 (QStringList{QStringLiteral("нормальный"), QStringLiteral("жирный")}));
+        QCOMPARE(m_lib->getSubCaptionByName(QStringLiteral("PodpisPositionCaption"))->desc,
+                 QStringLiteral("Положение подписи"));
+    }
+
 private:
     std::unique_ptr<ScopedCurrentDir> m_dir;
     std::unique_ptr<CTarvek> m_lib;
