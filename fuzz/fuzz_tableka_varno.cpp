@@ -10,6 +10,46 @@
 
 namespace {
 
+QString resolvedState(const Style_TableKA_struct* r)
+{
+    QStringList parts{QString::number(r->type), QString::number(r->stateIndex), r->heigthCross};
+    for (const QString* e : {&r->maskEffective, &r->crossEffective, &r->colorCrossEffective,
+                             &r->widthCrossEffective, &r->heigthCrossEffective,
+                             &r->colorFrameEffective, &r->widthFrameEffective,
+                             &r->colorFillEffective, &r->diametrEffective, &r->sizeEffective})
+        parts << *e;
+    for (int v : {r->maskValue, r->crossValue, r->widthCrossValue, r->heigthCrossValue,
+                  r->widthFrameValue, r->diametrValue, r->sizeValue, r->colorCrossVoltageClass,
+                  r->colorFrameVoltageClass, r->colorFillVoltageClass})
+        parts << QString::number(v);
+    for (const QColor* c : {&r->colorCrossColor, &r->colorFrameColor, &r->colorFillColor})
+        parts << c->name(QColor::HexArgb);
+    return parts.join(QLatin1Char('|'));
+}
+
+// The table's resolution run (indexed look-ups, a lighter first pass) must
+// give what the plain record-by-record order gives.
+void checkAgainstPlainOrder(const QDomDocument& doc)
+{
+    CSchTableKA_Library fast;
+    CSchTableKA_Library plain;
+    fast.fill(doc);
+    plain.fill(doc);
+    fast.initAttributesForAllStates();
+    for (Style_TableKA_struct* r : plain.styles)
+        plain.initAttributesForOneState(r, 2);
+    for (const char* state : {"main", "on", "off", "onTemp", "offTemp", "undef"}) {
+        for (Style_TableKA_struct* r : plain.styles) {
+            if (r->state == QLatin1String(state))
+                plain.initAttributesForOneState(r, 10);
+        }
+    }
+    for (int i = 0; i < fast.styles.size(); ++i) {
+        if (resolvedState(fast.styles[i]) != resolvedState(plain.styles[i]))
+            __builtin_trap();
+    }
+}
+
 void prepare(CSchTableKA_Library& table)
 {
     table.initList();
@@ -37,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CSchTableKA_Library table;
         table.fill(doc);
         prepare(table);
+        checkAgainstPlainOrder(doc);
     }
     {
         QXmlStreamReader reader(bytes);

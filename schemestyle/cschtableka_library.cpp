@@ -15,6 +15,7 @@
 #include "csvgcolorpaintingproperties.h"
 #include "ctarvek.h"
 
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -124,9 +125,25 @@ QString withoutHashes(QString text)
 // Reads the ten style attributes of one "KA" element. `library` is null for
 // the Varno form; with it names pass through the translation table and the
 // colours follow the Ostrel notation.
-void readStyleAttributes(Record* r, const std::function<QString(const QString&)>& attr,
-                         const QDomElement* element, CTarvek* library)
+// Equal texts of one section share one copy: references name records, and
+// resolution compares and copies them many times over.
+void intern(QSet<QString>& pool, QString& text)
 {
+    if (text.isEmpty())
+        return;
+    const auto it = pool.constFind(text);
+    if (it != pool.constEnd())
+        text = *it;
+    else
+        pool.insert(text);
+}
+
+void readStyleAttributes(Record* r, const std::function<QString(const QString&)>& attr,
+                         const QDomElement* element, CTarvek* library, QSet<QString>& pool)
+{
+    intern(pool, r->name);
+    intern(pool, r->parentName);
+    intern(pool, r->state);
     for (int a = 0; a < 10; ++a) {
         const AttributeFields& f = kFields[a];
         const QString name = QLatin1String(f.xmlName);
@@ -212,6 +229,8 @@ void readStyleAttributes(Record* r, const std::function<QString(const QString&)>
             }
         }
     }
+    for (const AttributeFields& f : kFields)
+        intern(pool, r->*f.text);
 }
 
 const char* const kApparatusTypes[][4] = {
@@ -230,21 +249,25 @@ const char* const kBreakerKinds[] = {"Breaker_Oil", "Breaker_Air", "Breaker_Vacu
                                      "Breaker_Elegaz_ZP", "Breaker_BKTPN", "Disconnector_BKTPN",
                                      "LoadBreakSwitch_BKTPN", "Section_KA", "SM6", "NZ"};
 
+// The rows are tried in order, so the code is that of the earlier row of the
+// two names; codes grow with the rows.
 int apparatusType(const QString& name, const QString& parentName)
 {
-    for (int row = 0; row < 9; ++row) {
-        for (int i = 0; i < 4 && kApparatusTypes[row][i]; ++i) {
-            const QLatin1String set(kApparatusTypes[row][i]);
-            if (name == set || parentName == set)
-                return row + 1;
+    static const QHash<QString, int> codes = [] {
+        QHash<QString, int> h;
+        for (int row = 0; row < 9; ++row) {
+            for (int i = 0; i < 4 && kApparatusTypes[row][i]; ++i)
+                h.insert(QLatin1String(kApparatusTypes[row][i]), row + 1);
         }
-    }
-    for (int i = 0; i < 11; ++i) {
-        const QLatin1String set(kBreakerKinds[i]);
-        if (name == set || parentName == set)
-            return 30 + i;
-    }
-    return 0;
+        for (int i = 0; i < 11; ++i)
+            h.insert(QLatin1String(kBreakerKinds[i]), 30 + i);
+        return h;
+    }();
+    const int a = codes.value(name, 0);
+    const int b = parentName.isEmpty() ? 0 : codes.value(parentName, 0);
+    if (a && b)
+        return qMin(a, b);
+    return a ? a : b;
 }
 
 int stateIndexOf(const QString& state)
@@ -294,7 +317,7 @@ void CSchTableKA_Library::deleteFileRecords()
     qDeleteAll(styles);
     styles.clear();
     styleCount = 0;
-    m_firstIndexByName.clear();
+    m_nameIndex.clear();
     m_indexValid = false;
 }
 
@@ -310,6 +333,7 @@ void CSchTableKA_Library::clear()
 void CSchTableKA_Library::fill(const QDomDocument& document)
 {
     const QDomElement section = document.documentElement().firstChildElement(QStringLiteral("TableKA"));
+    QSet<QString> pool;
     for (QDomElement ka = section.firstChildElement(); !ka.isNull(); ka = ka.nextSiblingElement()) {
         if (ka.tagName() != QLatin1String("KA"))
             continue;
@@ -317,7 +341,7 @@ void CSchTableKA_Library::fill(const QDomDocument& document)
         r->name = ka.attribute(QStringLiteral("name"));
         r->parentName = ka.attribute(QStringLiteral("parentName"));
         r->state = ka.attribute(QStringLiteral("state"));
-        readStyleAttributes(r, [&ka](const QString& n) { return ka.attribute(n); }, &ka, nullptr);
+        readStyleAttributes(r, [&ka](const QString& n) { return ka.attribute(n); }, &ka, nullptr, pool);
         if (!r->cross.isEmpty())
             r->crossParentComp = getParentComp(r->cross, r->state);
         styles.append(r);
@@ -331,6 +355,7 @@ void CSchTableKA_Library::fillOstrelXStyle(const QDomDocument& document, CTarvek
     if (!library || root.isNull())
         return;
     const QDomElement section = root.firstChildElement(QStringLiteral("TableKA"));
+    QSet<QString> pool;
     for (QDomElement ka = section.firstChildElement(); !ka.isNull(); ka = ka.nextSiblingElement()) {
         if (ka.tagName() != QLatin1String("KA"))
             continue;
@@ -338,7 +363,7 @@ void CSchTableKA_Library::fillOstrelXStyle(const QDomDocument& document, CTarvek
         r->name = library->getTranslate(ka.attribute(QStringLiteral("name")));
         r->parentName = library->getTranslate(ka.attribute(QStringLiteral("parentName")));
         r->state = calcState(r->name);
-        readStyleAttributes(r, [&ka](const QString& n) { return ka.attribute(n); }, &ka, library);
+        readStyleAttributes(r, [&ka](const QString& n) { return ka.attribute(n); }, &ka, library, pool);
         if (!r->cross.isEmpty())
             r->crossParentComp = getParentComp(r->cross, r->state);
         styles.append(r);
@@ -351,6 +376,7 @@ void CSchTableKA_Library::fillStreamReader(QXmlStreamReader* reader)
     if (!reader)
         return;
     deleteFileRecords();
+    QSet<QString> pool;
     while (reader->readNextStartElement()) {
         if (reader->name() != QLatin1String("KA")) {
             reader->skipCurrentElement();
@@ -362,7 +388,7 @@ void CSchTableKA_Library::fillStreamReader(QXmlStreamReader* reader)
         r->name = attr(QStringLiteral("name"));
         r->parentName = attr(QStringLiteral("parentName"));
         r->state = attr(QStringLiteral("state"));
-        readStyleAttributes(r, attr, nullptr, nullptr);
+        readStyleAttributes(r, attr, nullptr, nullptr, pool);
         if (!r->cross.isEmpty())
             r->crossParentComp = getParentComp(r->cross, r->state);
         styles.append(r);
@@ -531,11 +557,39 @@ void CSchTableKA_Library::setSchemeScale(float scale)
 
 // ---------------------------------------------------------------- resolution
 
+int CSchTableKA_Library::findFirstIndex(const QString& name) const
+{
+    // A walk looks the same few names up again and again, and equal texts of
+    // a section share their data: remember the last answers.
+    for (const auto& m : m_recentLookups) {
+        if (!m.first.isNull() && m.first.isSharedWith(name))
+            return m.second;
+    }
+    const int found = findFirstIndexInTable(name);
+    m_recentLookups[m_recentNext] = qMakePair(name, found);
+    m_recentNext = (m_recentNext + 1) % 4;
+    return found;
+}
+
+int CSchTableKA_Library::findFirstIndexInTable(const QString& name) const
+{
+    const uint h = qHash(name);
+    const int mask = m_nameIndex.size() - 1;
+    for (int slot = int(h) & mask;; slot = (slot + 1) & mask) {
+        const QPair<uint, int>& e = m_nameIndex[slot];
+        if (e.second < 0)
+            return -1;
+        const QString& candidate = styles[e.second]->name;
+        if (e.first == h && (candidate.isSharedWith(name) || candidate == name))
+            return e.second;
+    }
+}
+
 Style_TableKA_struct* CSchTableKA_Library::findFirstByName(const QString& name) const
 {
     if (m_indexValid) {
-        const auto it = m_firstIndexByName.constFind(name);
-        return it == m_firstIndexByName.constEnd() ? nullptr : styles[it.value()];
+        const int i = findFirstIndex(name);
+        return i < 0 ? nullptr : styles[i];
     }
     for (Record* r : styles) {
         if (r->name == name)
@@ -550,24 +604,68 @@ void CSchTableKA_Library::initAttributesForAllStates()
         return;
     // Resolution does not rename records, so the first index of each name
     // holds for the whole run.
-    m_firstIndexByName.clear();
-    m_firstIndexByName.reserve(styles.size());
-    for (int i = styles.size() - 1; i >= 0; --i)
-        m_firstIndexByName.insert(styles[i]->name, i);
-    m_indexValid = true;
+    buildNameIndex();
 
-    for (Record* r : styles)
-        initAttributesForOneState(r, 2);
-    static const char* const states[] = {"main", "on", "off", "onTemp", "offTemp", "undef"};
-    for (const char* state : states) {
-        for (Record* r : styles) {
-            if (r->state == QLatin1String(state))
-                initAttributesForOneState(r, 10);
+    // Second-pass groups in state order (main records first, so that state
+    // records find them final), each in list order; records with another
+    // state text take part in the first pass only.
+    //
+    // The second pass rewrites every attribute of the records it resolves, and
+    // what other records read of them in between is their mask, their size
+    // and their (possibly computed) contact length; the first pass resolves
+    // only those for such records, which keeps large tables fast.
+    static const int kFirstPassOfGrouped[] = {Mask, Size, HeigthCross};
+    QVector<int> groups[6];
+    for (QVector<int>& group : groups)
+        group.reserve(styles.size() / 6 + 1);
+    for (int i = 0; i < styles.size(); ++i) {
+        Record* r = styles[i];
+        r->type = apparatusType(r->name, r->parentName);
+        r->stateIndex = stateIndexOf(r->state);
+        const int group = r->stateIndex < 5 ? r->stateIndex
+                          : r->state == QLatin1String("undef") ? 5 : -1;
+        if (group < 0) {
+            resolveAttributes(r, i, 2, kResolveOrder, 10);
+        } else {
+            resolveAttributes(r, i, 2, kFirstPassOfGrouped, 3);
+            groups[group].append(i);
         }
     }
+    for (const QVector<int>& group : groups) {
+        for (int i : group)
+            resolveAttributes(styles[i], i, 10, kResolveOrder, 10);
+    }
 
+    // The index array is kept for the next run; only its validity ends here.
     m_indexValid = false;
-    m_firstIndexByName.clear();
+    m_lastColourText.clear();
+    for (auto& m : m_recentLookups)
+        m = qMakePair(QString(), -1);
+}
+
+void CSchTableKA_Library::buildNameIndex()
+{
+    for (auto& m : m_recentLookups)
+        m = qMakePair(QString(), -1);
+    int slotCount = 16;
+    while (slotCount < 2 * styles.size())
+        slotCount *= 2;
+    m_nameIndex.fill(qMakePair(0u, -1), slotCount);
+    const int mask = slotCount - 1;
+    for (int i = 0; i < styles.size(); ++i) {
+        const QString& name = styles[i]->name;
+        const uint h = qHash(name);
+        for (int slot = int(h) & mask;; slot = (slot + 1) & mask) {
+            QPair<uint, int>& e = m_nameIndex[slot];
+            if (e.second < 0) {
+                e = qMakePair(h, i);
+                break;
+            }
+            if (e.first == h && styles[e.second]->name == name)
+                break; // the first record of a name wins
+        }
+    }
+    m_indexValid = true;
 }
 
 void CSchTableKA_Library::initAttributesForOneState(Style_TableKA_struct* r, int mode)
@@ -576,15 +674,23 @@ void CSchTableKA_Library::initAttributesForOneState(Style_TableKA_struct* r, int
         return;
     r->type = apparatusType(r->name, r->parentName);
     r->stateIndex = stateIndexOf(r->state);
+    resolveAttributes(r, -1, mode, kResolveOrder, 10);
+}
 
-    for (int a : kResolveOrder) {
+// `index` is the record's place in the list during a resolution run, else -1.
+void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int index, int mode,
+                                            const int* order, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const int a = order[i];
         const AttributeFields& f = kFields[a];
         QString& effective = r->*f.effective;
         const int m = r->*f.mode;
         const QString& text = r->*f.text;
 
         if (m == 2) {
-            effective = text;
+            if (!effective.isSharedWith(text))
+                effective = text;
         } else if (m == 1) {
             if (mode == 2) {
                 effective.clear();
@@ -622,9 +728,14 @@ void CSchTableKA_Library::initAttributesForOneState(Style_TableKA_struct* r, int
             } else if (effective == QLatin1String("voltage-class")) {
                 *colour = QColor(192, 0, 0);
                 *flag = 1;
+            } else if (effective.isSharedWith(m_lastColourText)) {
+                // Inherited colours share their text; parse each text once.
+                *colour = m_lastColour;
             } else {
                 bool error = false;
                 *colour = CSvgColorPaintingProperties::GetColorFromString(effective, &error);
+                m_lastColourText = effective;
+                m_lastColour = *colour;
             }
         }
     }
@@ -651,7 +762,8 @@ QString CSchTableKA_Library::followReference(const QString& reference, Attribute
         if (const Record* r = findFirstByName(key)) {
             result = r->*f.text;
             mode = r->*f.mode;
-            lastFoundIsMain = r->state == QLatin1String("main");
+            // During a resolution run the state index is set and says the same.
+            lastFoundIsMain = m_indexValid ? r->stateIndex == 0 : r->state == QLatin1String("main");
         }
         if (result.isEmpty())
             key = reference;

@@ -191,7 +191,8 @@ public:
 private:
     Q_DISABLE_COPY(CSchTableKA_Library)
 
-    // Which attribute a reference walk reads.
+    // Which attribute a reference walk reads; the order of the attribute table
+    // in the source file.
     enum Attribute { AttrMask, AttrCross, AttrColorCross, AttrWidthCross, AttrHeigthCross,
                      AttrColorFrame, AttrWidthFrame, AttrColorFill, AttrDiametr, AttrSize };
 
@@ -206,10 +207,23 @@ private:
     void completeInheritingDefaults();
     void deleteFileRecords();
 
+    void buildNameIndex();
+    void resolveAttributes(Style_TableKA_struct* record, int index, int mode, const int* order,
+                           int count);
+    int findFirstIndex(const QString& name) const;
+    int findFirstIndexInTable(const QString& name) const;
+    mutable QPair<QString, int> m_recentLookups[4];
+    mutable int m_recentNext = 0;
+
+
     // First index of each file record name, valid only during a resolution run
-    // (the editor may rename records between runs).
-    QHash<QString, int> m_firstIndexByName;
+    // (the editor may rename records between runs): an open-addressing table
+    // of (hash, record index) pairs, -1 marking a free slot. One flat array
+    // keeps large tables from spending their time on cache misses.
+    QVector<QPair<uint, int>> m_nameIndex;
     bool m_indexValid = false;
+    QString m_lastColourText;
+    QColor m_lastColour;
     // Set while this table answers a look-up, so that a loop of fallback
     // documents ends.
     mutable bool m_lookupActive = false;
