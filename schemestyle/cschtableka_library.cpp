@@ -615,9 +615,7 @@ void CSchTableKA_Library::initAttributesForAllStates()
     // and their (possibly computed) contact length; the first pass resolves
     // only those for such records, which keeps large tables fast.
     static const int kFirstPassOfGrouped[] = {Mask, Size, HeigthCross};
-    QVector<int> groups[6];
-    for (QVector<int>& group : groups)
-        group.reserve(styles.size() / 6 + 1);
+    int groupSize[6] = {};
     for (int i = 0; i < styles.size(); ++i) {
         Record* r = styles[i];
         r->type = apparatusType(r->name, r->parentName);
@@ -628,13 +626,27 @@ void CSchTableKA_Library::initAttributesForAllStates()
             resolveAttributes(r, i, 2, kResolveOrder, 10);
         } else {
             resolveAttributes(r, i, 2, kFirstPassOfGrouped, 3);
-            groups[group].append(i);
+            ++groupSize[group];
         }
     }
-    for (const QVector<int>& group : groups) {
-        for (int i : group)
-            resolveAttributes(styles[i], i, 10, kResolveOrder, 10);
+    // The records of the second pass by group, each group in list order
+    // (a counting sort into an array kept from run to run).
+    int start[6];
+    int total = 0;
+    for (int k = 0; k < 6; ++k) {
+        start[k] = total;
+        total += groupSize[k];
     }
+    m_secondPass.resize(total);
+    for (int i = 0; i < styles.size(); ++i) {
+        const Record* r = styles[i];
+        const int group = r->stateIndex < 5 ? r->stateIndex
+                          : r->state == QLatin1String("undef") ? 5 : -1;
+        if (group >= 0)
+            m_secondPass[start[group]++] = i;
+    }
+    for (int i : qAsConst(m_secondPass))
+        resolveAttributes(styles[i], i, 10, kResolveOrder, 10);
 
     // The index array is kept for the next run; only its validity ends here.
     m_indexValid = false;

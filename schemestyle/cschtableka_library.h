@@ -221,6 +221,7 @@ private:
     // of (hash, record index) pairs, -1 marking a free slot. One flat array
     // keeps large tables from spending their time on cache misses.
     QVector<QPair<uint, int>> m_nameIndex;
+    QVector<int> m_secondPass;
     bool m_indexValid = false;
     QString m_lastColourText;
     QColor m_lastColour;
