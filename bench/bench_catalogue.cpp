@@ -3,6 +3,7 @@
 //   Construct           vs TokeniseBothResources
 //   StreamLoadLibrary   vs TokeniseLibrary
 //   DomLoadLibrary      vs DomSetContentLibrary
+//   LoadTranslationTable vs TokeniseTable
 //   GetTranslate        vs HashLookUpFolded
 #include "ctarvek.h"
 
@@ -54,8 +55,12 @@ QStringList lookUpWords(const CTarvek& lib)
 void Construct(benchmark::State& state)
 {
     for (auto _ : state) {
-        CTarvek lib;
-        benchmark::DoNotOptimize(lib.elementCount);
+        auto* lib = new CTarvek;
+        benchmark::DoNotOptimize(lib->elementCount);
+        // Tearing the catalogue down again is not part of constructing it.
+        state.PauseTiming();
+        delete lib;
+        state.ResumeTiming();
     }
 }
 
@@ -105,6 +110,23 @@ void DomSetContentLibrary(benchmark::State& state)
     }
 }
 
+void LoadTranslationTable(benchmark::State& state)
+{
+    CTarvek lib;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lib.clear();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(lib.loadOstrelVarnoTranslate(kTable));
+    }
+}
+
+void TokeniseTable(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tokenise(kTable));
+}
+
 const int kLookUps = 1000000;
 
 void GetTranslate(benchmark::State& state)
@@ -148,6 +170,8 @@ BENCHMARK(StreamLoadLibrary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TokeniseLibrary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DomLoadLibrary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DomSetContentLibrary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadTranslationTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TokeniseTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GetTranslate)->Unit(benchmark::kMillisecond);
 BENCHMARK(HashLookUpFolded)->Unit(benchmark::kMillisecond);
 

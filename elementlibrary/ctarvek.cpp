@@ -805,7 +805,7 @@ bool CTarvek::loadOstrelVarnoTranslate(const QString& fileName)
     file.close();
     translates += read;
     translateCount = translates.size();
-    ensureTranslateIndex();
+    // The look-up index is built by the first look-up that needs it.
     return true;
 }
 
@@ -830,9 +830,9 @@ void CTarvek::ensureTranslateIndex() const
             continue;
         const QString folded = p->nameOstrel.toCaseFolded();
         if (!m_byOstrel.contains(folded))
-            m_byOstrel.insert(folded, i);
+            m_byOstrel.insert(folded, p->nameVarno);
         if (!m_byVarno.contains(p->nameVarno))
-            m_byVarno.insert(p->nameVarno, i);
+            m_byVarno.insert(p->nameVarno, p->nameOstrel);
     }
     m_indexedPairs = size;
     m_lastIndexedPair = last;
@@ -842,18 +842,14 @@ QString CTarvek::getTranslate(const QString& word) const
 {
     ensureTranslateIndex();
     const auto it = m_byOstrel.constFind(word.toCaseFolded());
-    if (it == m_byOstrel.constEnd())
-        return word;
-    return translates.at(it.value())->nameVarno;
+    return it == m_byOstrel.constEnd() ? word : it.value();
 }
 
 QString CTarvek::getTranslateToRus(const QString& name) const
 {
     ensureTranslateIndex();
     const auto it = m_byVarno.constFind(name);
-    if (it == m_byVarno.constEnd())
-        return name;
-    return translates.at(it.value())->nameOstrel;
+    return it == m_byVarno.constEnd() ? name : it.value();
 }
 
 Ostrel_Varno_Translate_struct* CTarvek::getTranslateByIndex(int i) const

@@ -165,10 +165,11 @@ private:
     CTarvekElement* readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index);
     void ensureTranslateIndex() const;
 
-    // Look-up indexes over `translates`: case-folded Ostrel word and exact Varno
-    // name to the first pair's position. Rebuilt whenever the table changed size.
-    mutable QHash<QString, int> m_byOstrel;
-    mutable QHash<QString, int> m_byVarno;
+    // Look-up indexes over `translates`: case-folded Ostrel word to the first
+    // pair's Varno name, exact Varno name to the first pair's Ostrel word.
+    // Brought up to date whenever the table has changed.
+    mutable QHash<QString, QString> m_byOstrel;
+    mutable QHash<QString, QString> m_byVarno;
     mutable int m_indexedPairs = 0;
     mutable const Ostrel_Varno_Translate_struct* m_lastIndexedPair = nullptr;
 };
