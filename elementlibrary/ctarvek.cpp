@@ -7,7 +7,6 @@
 
 #include <QDomElement>
 #include <QFile>
-#include <QTextStream>
 
 namespace {
 

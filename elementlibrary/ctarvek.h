@@ -13,6 +13,7 @@
 #include <QXmlStreamReader>
 
 class CTarvekElement;
+class QFile;
 class CTarvekProperty;
 struct Property_struct;
 
@@ -160,7 +161,7 @@ private:
 
     void logLine(const QString& label, const QString& message);
     bool readAndFillDom(const QString& fileName, QString* errorText, int* line, int* column);
-    bool openForReading(const QString& label, const QString& fileName, class QFile& file,
+    bool openForReading(const QString& label, const QString& fileName, QFile& file,
                         QString* errorText, int* line, int* column);
     CTarvekElement* readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index);
     void ensureTranslateIndex() const;
