@@ -623,9 +623,9 @@ void CSchTableKA_Library::initAttributesForAllStates()
         const int group = r->stateIndex < 5 ? r->stateIndex
                           : r->state == QLatin1String("undef") ? 5 : -1;
         if (group < 0) {
-            resolveAttributes(r, i, 2, kResolveOrder, 10);
+            resolveAttributes(r, 2, kResolveOrder, 10);
         } else {
-            resolveAttributes(r, i, 2, kFirstPassOfGrouped, 3);
+            resolveAttributes(r, 2, kFirstPassOfGrouped, 3);
             ++groupSize[group];
         }
     }
@@ -646,7 +646,7 @@ void CSchTableKA_Library::initAttributesForAllStates()
             m_secondPass[start[group]++] = i;
     }
     for (int i : qAsConst(m_secondPass))
-        resolveAttributes(styles[i], i, 10, kResolveOrder, 10);
+        resolveAttributes(styles[i], 10, kResolveOrder, 10);
 
     // The index array is kept for the next run; only its validity ends here.
     m_indexValid = false;
@@ -686,12 +686,11 @@ void CSchTableKA_Library::initAttributesForOneState(Style_TableKA_struct* r, int
         return;
     r->type = apparatusType(r->name, r->parentName);
     r->stateIndex = stateIndexOf(r->state);
-    resolveAttributes(r, -1, mode, kResolveOrder, 10);
+    resolveAttributes(r, mode, kResolveOrder, 10);
 }
 
-// `index` is the record's place in the list during a resolution run, else -1.
-void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int index, int mode,
-                                            const int* order, int count)
+void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int mode, const int* order,
+                                            int count)
 {
     for (int i = 0; i < count; ++i) {
         const int a = order[i];

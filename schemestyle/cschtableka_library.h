@@ -208,19 +208,18 @@ private:
     void deleteFileRecords();
 
     void buildNameIndex();
-    void resolveAttributes(Style_TableKA_struct* record, int index, int mode, const int* order,
-                           int count);
+    void resolveAttributes(Style_TableKA_struct* record, int mode, const int* order, int count);
     int findFirstIndex(const QString& name) const;
     int findFirstIndexInTable(const QString& name) const;
+
+    // Valid only during a resolution run (the editor may rename records
+    // between runs): the first index of each file record name in an
+    // open-addressing table of (hash, record index) pairs, -1 marking a free
+    // slot; the last few answers; the record order of the second pass; the
+    // last colour text parsed. The arrays are kept from run to run.
+    QVector<QPair<uint, int>> m_nameIndex;
     mutable QPair<QString, int> m_recentLookups[4];
     mutable int m_recentNext = 0;
-
-
-    // First index of each file record name, valid only during a resolution run
-    // (the editor may rename records between runs): an open-addressing table
-    // of (hash, record index) pairs, -1 marking a free slot. One flat array
-    // keeps large tables from spending their time on cache misses.
-    QVector<QPair<uint, int>> m_nameIndex;
     QVector<int> m_secondPass;
     bool m_indexValid = false;
     QString m_lastColourText;
