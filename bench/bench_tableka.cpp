@@ -84,7 +84,32 @@ void BM_Reference_QHashLookups(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+// A table is resolved once after each read, so every run times the
+// resolution of a freshly read table; reading it is not timed.
 void BM_TableKA_Resolve(benchmark::State& state)
+{
+    ensureApp();
+    const int n = int(state.range(0));
+    const QDomDocument doc = makeDocument(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* table = new CSchTableKA_Library;
+        table->fill(doc);
+        table->initList();
+        table->calcParentIndex();
+        state.ResumeTiming();
+        table->initAttributesForAllStates();
+        benchmark::DoNotOptimize(table->styles.last()->colorFillColor);
+        state.PauseTiming();
+        delete table;
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
+
+// Resolving an already resolved table again, which a host does not do but
+// shows the cost with the records hot or cold in the caches.
+void BM_TableKA_ResolveAgain(benchmark::State& state)
 {
     ensureApp();
     const int n = int(state.range(0));
@@ -115,30 +140,30 @@ void BM_TableKA_ReadAndPrepare(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
-// Both sizes resolved in turn within each iteration, so that a busy machine
-// slows both alike; the counter "ratio" is time(20,000) / time(2,000).
+// Both sizes resolved in turn within each iteration, each table freshly
+// read, so that a busy machine slows both alike; the counter "ratio" is
+// time(20,000) / time(2,000).
 void BM_TableKA_ResolveScaling(benchmark::State& state)
 {
     ensureApp();
-    CSchTableKA_Library small;
-    CSchTableKA_Library large;
-    small.fill(makeDocument(2000));
-    large.fill(makeDocument(20000));
-    for (CSchTableKA_Library* t : {&small, &large}) {
-        t->initList();
-        t->calcParentIndex();
-    }
+    const QDomDocument smallDoc = makeDocument(2000);
+    const QDomDocument largeDoc = makeDocument(20000);
+    auto resolveFresh = [](const QDomDocument& doc) {
+        CSchTableKA_Library table;
+        table.fill(doc);
+        table.initList();
+        table.calcParentIndex();
+        QElapsedTimer timer;
+        timer.start();
+        table.initAttributesForAllStates();
+        return timer.nsecsElapsed();
+    };
     qint64 smallNs = 0;
     qint64 largeNs = 0;
-    QElapsedTimer timer;
     for (auto _ : state) {
-        timer.start();
         for (int i = 0; i < 10; ++i)
-            small.initAttributesForAllStates();
-        smallNs += timer.nsecsElapsed();
-        timer.start();
-        large.initAttributesForAllStates();
-        largeNs += timer.nsecsElapsed() * 10;
+            smallNs += resolveFresh(smallDoc);
+        largeNs += 10 * resolveFresh(largeDoc);
     }
     state.counters["ratio"] = smallNs ? double(largeNs) / double(smallNs) : 0.0;
 }
@@ -148,6 +173,7 @@ void BM_TableKA_ResolveScaling(benchmark::State& state)
 BENCHMARK(BM_TableKA_ResolveScaling)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_Reference_QHashLookups)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableKA_Resolve)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableKA_ResolveAgain)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableKA_ReadAndPrepare)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -132,10 +132,14 @@ void intern(QSet<QString>& pool, QString& text)
     if (text.isEmpty())
         return;
     const auto it = pool.constFind(text);
-    if (it != pool.constEnd())
+    if (it != pool.constEnd()) {
         text = *it;
-    else
+    } else {
+        // A copy of its own, next to the record, rather than the reader's
+        // buffer somewhere in a parsed document: resolution touches it often.
+        text = QString(text.constData(), text.size());
         pool.insert(text);
+    }
 }
 
 void readStyleAttributes(Record* r, const std::function<QString(const QString&)>& attr,
@@ -272,9 +276,11 @@ int apparatusType(const QString& name, const QString& parentName)
 
 int stateIndexOf(const QString& state)
 {
-    static const char* const states[] = {"main", "on", "off", "onTemp", "offTemp"};
+    static const QLatin1String states[] = {QLatin1String("main"), QLatin1String("on"),
+                                           QLatin1String("off"), QLatin1String("onTemp"),
+                                           QLatin1String("offTemp")};
     for (int i = 0; i < 5; ++i) {
-        if (state == QLatin1String(states[i]))
+        if (state == states[i])
             return i;
     }
     return 5;
@@ -620,12 +626,13 @@ void CSchTableKA_Library::initAttributesForAllStates()
         Record* r = styles[i];
         r->type = apparatusType(r->name, r->parentName);
         r->stateIndex = stateIndexOf(r->state);
+        m_walk[i].stateIndex = qint8(r->stateIndex); // walks start in the second pass
         const int group = r->stateIndex < 5 ? r->stateIndex
                           : r->state == QLatin1String("undef") ? 5 : -1;
         if (group < 0) {
-            resolveAttributes(r, 2, kResolveOrder, 10);
+            resolveAttributes(r, i, 2, kResolveOrder, 10);
         } else {
-            resolveAttributes(r, 2, kFirstPassOfGrouped, 3);
+            resolveAttributes(r, i, 2, kFirstPassOfGrouped, 3);
             ++groupSize[group];
         }
     }
@@ -646,7 +653,7 @@ void CSchTableKA_Library::initAttributesForAllStates()
             m_secondPass[start[group]++] = i;
     }
     for (int i : qAsConst(m_secondPass))
-        resolveAttributes(styles[i], 10, kResolveOrder, 10);
+        resolveAttributes(styles[i], i, 10, kResolveOrder, 10);
 
     // The index array is kept for the next run; only its validity ends here.
     m_indexValid = false;
@@ -678,6 +685,72 @@ void CSchTableKA_Library::buildNameIndex()
         }
     }
     m_indexValid = true;
+
+    // What a reference walk needs of each record, packed into one cache line:
+    // where each attribute text leads, the modes and which texts are empty.
+    m_walk.resize(styles.size());
+    for (int i = 0; i < styles.size(); ++i) {
+        const Record* r = styles[i];
+        WalkView& v = m_walk[i];
+        v.nonEmpty = 0;
+        v.stateIndex = -1; // set when the record's state index is
+        for (int a = 0; a < 10; ++a) {
+            const QString& text = r->*kFields[a].text;
+            v.mode[a] = qint8(r->*kFields[a].mode);
+            v.target[a] = findFirstIndex(text); // a record may have an empty name
+            if (!text.isEmpty())
+                v.nonEmpty |= quint16(1u << a);
+        }
+    }
+}
+
+// The reference walk of followReference over the packed views: the same
+// steps, with each record's next key already looked up.
+QString CSchTableKA_Library::walkIndexed(const QString& reference, int referenceIndex, int a,
+                                         const QString* requester) const
+{
+    int keyIndex = referenceIndex;
+    int keySource = -2; // -2: the reference, -3: keyText, else the text of that record
+    QString keyText;
+    int found = -1;
+    int mode = -1;
+    bool lastFoundIsMain = false;
+    for (int step = 0; step < 4; ++step) {
+        if (requester && step > 0 && lastFoundIsMain) {
+            QString key = keySource == -2 ? reference
+                          : keySource == -3 ? keyText
+                                            : styles[keySource]->*kFields[a].text;
+            if (!key.contains(QLatin1String("On_")) && !key.contains(QLatin1String("Off_"))) {
+                const bool on = requester->contains(QLatin1String("On_"));
+                const bool off = requester->contains(QLatin1String("Off_"));
+                if (on)
+                    key.prepend(QLatin1String("On_"));
+                if (off)
+                    key.prepend(QLatin1String("Off_"));
+                if (on || off) {
+                    keyText = key;
+                    keySource = -3;
+                    keyIndex = findFirstIndexInTable(keyText);
+                }
+            }
+        }
+        if (keyIndex >= 0) {
+            const WalkView& v = m_walk[keyIndex];
+            found = keyIndex;
+            mode = v.mode[a];
+            lastFoundIsMain = v.stateIndex == 0;
+        }
+        if (found < 0 || !(m_walk[found].nonEmpty & (1u << a))) {
+            keyIndex = referenceIndex;
+            keySource = -2;
+        } else if (mode == 2 || (a == HeigthCross && mode == 3)) {
+            return styles[found]->*kFields[a].text;
+        } else {
+            keyIndex = m_walk[found].target[a];
+            keySource = found;
+        }
+    }
+    return QString();
 }
 
 void CSchTableKA_Library::initAttributesForOneState(Style_TableKA_struct* r, int mode)
@@ -686,11 +759,12 @@ void CSchTableKA_Library::initAttributesForOneState(Style_TableKA_struct* r, int
         return;
     r->type = apparatusType(r->name, r->parentName);
     r->stateIndex = stateIndexOf(r->state);
-    resolveAttributes(r, mode, kResolveOrder, 10);
+    resolveAttributes(r, -1, mode, kResolveOrder, 10);
 }
 
-void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int mode, const int* order,
-                                            int count)
+// `index` is the record's place in the list during a resolution run, else -1.
+void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int index, int mode,
+                                            const int* order, int count)
 {
     for (int i = 0; i < count; ++i) {
         const int a = order[i];
@@ -698,6 +772,7 @@ void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int mode, c
         QString& effective = r->*f.effective;
         const int m = r->*f.mode;
         const QString& text = r->*f.text;
+        const bool walking = m_indexValid && index >= 0;
 
         if (m == 2) {
             if (!effective.isSharedWith(text))
@@ -707,8 +782,15 @@ void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int mode, c
                 effective.clear();
             } else if (a == Mask) {
                 // One level only, as that record holds it now.
-                if (const Record* p = findFirstByName(text))
-                    effective = p->maskEffective;
+                const int target = walking ? m_walk[index].target[Mask] : -2;
+                if (target >= 0)
+                    effective = styles[target]->maskEffective;
+                else if (target == -2)
+                    if (const Record* p = findFirstByName(text))
+                        effective = p->maskEffective;
+            } else if (walking) {
+                effective = walkIndexed(text, m_walk[index].target[a], a,
+                                        a == ColorFill ? &r->name : nullptr);
             } else if (a == ColorFill) {
                 effective = getColorFillFromParent(text, r->name);
             } else {
@@ -717,6 +799,10 @@ void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int mode, c
         } else if (m == 3 && a == HeigthCross) {
             r->heigthCross = QString::number(getHeightCrossSize(r->type, r->sizeValue));
             effective = r->heigthCross;
+            if (walking) {
+                m_walk[index].target[HeigthCross] = findFirstIndexInTable(r->heigthCross);
+                m_walk[index].nonEmpty |= 1u << HeigthCross;
+            }
         } else {
             effective.clear();
         }
@@ -850,13 +936,16 @@ Style_TableKA_struct* CSchTableKA_Library::getStyleTableKA(const QString& name, 
 
 int CSchTableKA_Library::getMaskValue(const QString& name)
 {
-    static const char* const masks[] = {
-        "none", "square", "rectangle", "rhomb", "circle", "triangle", "cylinder", "hexagon",
-        "disconnect_lines", "disconnect_one_line", "disconnect_circle_line",
-        "disconnect_circle_line_2", "disconnect_circle_1", "disconnect_circle_2",
-        "disconnect_cross", "disconnect_line_cross", "VN", "solid"};
+    static const QLatin1String masks[] = {
+        QLatin1String("none"), QLatin1String("square"), QLatin1String("rectangle"),
+        QLatin1String("rhomb"), QLatin1String("circle"), QLatin1String("triangle"),
+        QLatin1String("cylinder"), QLatin1String("hexagon"), QLatin1String("disconnect_lines"),
+        QLatin1String("disconnect_one_line"), QLatin1String("disconnect_circle_line"),
+        QLatin1String("disconnect_circle_line_2"), QLatin1String("disconnect_circle_1"),
+        QLatin1String("disconnect_circle_2"), QLatin1String("disconnect_cross"),
+        QLatin1String("disconnect_line_cross"), QLatin1String("VN"), QLatin1String("solid")};
     for (int i = 0; i < 18; ++i) {
-        if (name == QLatin1String(masks[i]))
+        if (name == masks[i])
             return i;
     }
     return 1;
@@ -864,10 +953,11 @@ int CSchTableKA_Library::getMaskValue(const QString& name)
 
 int CSchTableKA_Library::getCrossValue(const QString& name)
 {
-    static const char* const crosses[] = {"none", "cross", "longitudinal", "diag_30", "arrow-up",
-                                          "arrow-down"};
+    static const QLatin1String crosses[] = {QLatin1String("none"), QLatin1String("cross"),
+                                            QLatin1String("longitudinal"), QLatin1String("diag_30"),
+                                            QLatin1String("arrow-up"), QLatin1String("arrow-down")};
     for (int i = 0; i < 6; ++i) {
-        if (name == QLatin1String(crosses[i]))
+        if (name == crosses[i])
             return i;
     }
     return 0;

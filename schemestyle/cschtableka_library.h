@@ -208,7 +208,10 @@ private:
     void deleteFileRecords();
 
     void buildNameIndex();
-    void resolveAttributes(Style_TableKA_struct* record, int mode, const int* order, int count);
+    void resolveAttributes(Style_TableKA_struct* record, int index, int mode, const int* order,
+                           int count);
+    QString walkIndexed(const QString& reference, int referenceIndex, int attribute,
+                        const QString* requester) const;
     int findFirstIndex(const QString& name) const;
     int findFirstIndexInTable(const QString& name) const;
 
@@ -221,6 +224,14 @@ private:
     mutable QPair<QString, int> m_recentLookups[4];
     mutable int m_recentNext = 0;
     QVector<int> m_secondPass;
+    struct WalkView
+    {
+        int target[10];
+        qint8 mode[10];
+        quint16 nonEmpty;
+        qint8 stateIndex;
+    };
+    QVector<WalkView> m_walk;
     bool m_indexValid = false;
     QString m_lastColourText;
     QColor m_lastColour;

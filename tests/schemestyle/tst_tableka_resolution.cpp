@@ -104,6 +104,8 @@ void TestTableKAResolution::resolve_data()
     QTest::addRow("on record state") << fills << "On_Breaker" << "stateIndex" << "1";
     QTest::addRow("on fill goes to on record") << fills << "On_X" << "colorFill" << "rgb(255,0,0):#ffff0000:0";
     QTest::addRow("off fill goes to off record") << fills << "Off_X" << "colorFill" << "rgb(0,255,0):#ff00ff00:0";
+    QTest::addRow("no state redirection past a record that is not main")
+        << fills << "On_Z" << "colorFill" << ":#00000000:0";
     QTest::addRow("fill search comes back empty") << fills << "On_Breaker_Comp" << "colorFill" << ":#00000000:0";
     QTest::addRow("voltage-class contact") << fills << "Breaker" << "colorCross" << "voltage-class:#ffc00000:1";
     QTest::addRow("empty frame is black") << fills << "Breaker" << "colorFrame" << ":#ff000000:0";
