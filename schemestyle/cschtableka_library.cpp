@@ -859,8 +859,7 @@ QString CSchTableKA_Library::followReference(const QString& reference, Attribute
         if (const Record* r = findFirstByName(key)) {
             result = r->*f.text;
             mode = r->*f.mode;
-            // During a resolution run the state index is set and says the same.
-            lastFoundIsMain = m_indexValid ? r->stateIndex == 0 : r->state == QLatin1String("main");
+            lastFoundIsMain = r->state == QLatin1String("main");
         }
         if (result.isEmpty())
             key = reference;
