@@ -27,10 +27,10 @@ QStringList records(const CSchColorStyleLibrary& lib)
 }
 
 // "NAME=value;NAME2=value2" as records without parent.
-QVector<COLOR_STYLE_struct*> parse(const QString& spec)
+QVector<COLOR_STYLE_struct*> parse(const QString& text)
 {
     QVector<COLOR_STYLE_struct*> out;
-    for (const QString& pair : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& pair : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const int eq = pair.indexOf(QLatin1Char('='));
         out << new COLOR_STYLE_struct{pair.left(eq), QString(), pair.mid(eq + 1)};
     }
