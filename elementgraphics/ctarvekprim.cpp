@@ -237,6 +237,12 @@ QString CTarvekPrim::primTag(int type)
 
 int CTarvekPrim::primTypeFromTag(const QString& tag)
 {
+    return primTypeFromTag(QStringRef(&tag));
+}
+
+// The stream reader's tag names are read in place, without a copy.
+int CTarvekPrim::primTypeFromTag(const QStringRef& tag)
+{
     for (int i = 0; i < kPrimTagCount; ++i) {
         if (tag == QLatin1String(kPrimTags[i]))
             return i;

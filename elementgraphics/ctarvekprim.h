@@ -74,6 +74,7 @@ public:
     static QString primTag(int primType);
     // Kind code of an element tag (exact case); -1 for any other tag.
     static int primTypeFromTag(const QString& tag);
+    static int primTypeFromTag(const QStringRef& tag);
     // Truncation toward zero that tolerates NaN, infinity and values outside int.
     static int truncToInt(double value);
 

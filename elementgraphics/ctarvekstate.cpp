@@ -155,7 +155,7 @@ void CTarvekState::fill_StreamReader(QXmlStreamReader* reader, bool)
 
     deletePrims();
     while (reader->readNextStartElement()) {
-        CTarvekPrim* prim = newOwnedPrim(CTarvekPrim::primTypeFromTag(reader->name().toString()));
+        CTarvekPrim* prim = newOwnedPrim(CTarvekPrim::primTypeFromTag(reader->name()));
         if (!prim) {
             reader->skipCurrentElement();
             continue;

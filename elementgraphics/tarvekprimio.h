@@ -38,7 +38,13 @@ public:
         return m_stream.value(name).toString();
     }
     // A text that is not a number reads as 0.
-    float number(QLatin1String name) const { return text(name).toFloat(); }
+    float number(QLatin1String name) const
+    {
+        if (m_dom)
+            return m_dom->attribute(name).toFloat();
+        // Read in place: no text of its own is needed for a number.
+        return m_stream.value(name).toFloat();
+    }
 
 private:
     const QDomElement* m_dom;

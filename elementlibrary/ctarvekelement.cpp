@@ -271,6 +271,9 @@ void CTarvekElement::addTemplateProperties(const QString& templateName)
     CTarvekProperty* tpl = library->getTemplateFromName(templateName);
     if (!tpl)
         return;
+    const int more = qMin(tpl->numberOfProperties, tpl->properties.size());
+    if (more > 0)
+        propertyTemplates->properties.reserve(propertyTemplates->properties.size() + more);
     for (int i = 0; i < tpl->numberOfProperties; ++i)
         propertyTemplates->fillFromTemplate(tpl, i);
 }

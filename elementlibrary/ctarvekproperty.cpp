@@ -2,6 +2,11 @@
 
 #include <QXmlStreamReader>
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cstring>
+
 CTarvekProperty::CTarvekProperty()
     : numberOfProperties(0)
     , displayFilterCount(0)
@@ -99,15 +104,17 @@ void CTarvekProperty::fillFromTemplate(CTarvekProperty* tpl, int i)
 {
     if (!tpl)
         return;
-    Property_struct* p = new Property_struct;
-    p->id = tpl->getId(i);
-    p->desc = tpl->getDesc(i);
-    p->ref = tpl->getRef(i);
-    p->type = tpl->getType(i);
-    p->value = tpl->getValue(i);
-    p->displayFilter = tpl->getDisplayFilter(i);
-    p->schemeTag = tpl->getSchemeTag(i);
-    p->subCaption = tpl->getSubCaption(i);
+    Property_struct* p;
+    if (const Property_struct* from = tpl->at(i)) {
+        // The texts are shared with the template, not copied; the copy starts
+        // unsorted and unflagged like any freshly read description.
+        p = new Property_struct(*from);
+        p->flag1 = false;
+        p->flag2 = false;
+        p->sortedIndex = -1;
+    } else {
+        p = new Property_struct;
+    }
     p->schemeTagAsInt = getSchemeTagCode(p->schemeTag);
     properties.append(p);
 }
@@ -117,24 +124,93 @@ void CTarvekProperty::setNumberOfProperties()
     numberOfProperties = properties.size();
 }
 
+namespace {
+
+// The ids of a list in their case-insensitive order. The sort is the one a
+// QStringList sorted without case runs, fed the very same comparison results,
+// so ids that differ only in case land where they always did; plain ASCII ids
+// (the usual case) are compared through a lower-case copy made once instead
+// of being folded again on every comparison.
+class CaseInsensitiveOrder
+{
+public:
+    explicit CaseInsensitiveOrder(const QVector<Property_struct*>& properties)
+        : m_properties(properties)
+    {
+        const int n = properties.size();
+        m_order.resize(n);
+        for (int i = 0; i < n; ++i)
+            m_order[i] = i;
+        m_offsets.resize(n + 1);
+        m_offsets[0] = 0;
+        int total = 0;
+        for (const Property_struct* p : properties)
+            total += p->id.size();
+        m_lowered.resize(total);
+        char* out = m_lowered.data();
+        for (int i = 0; i < n && m_ascii; ++i) {
+            const QString& id = properties.at(i)->id;
+            const QChar* c = id.constData();
+            for (const QChar* end = c + id.size(); c != end; ++c) {
+                const ushort u = c->unicode();
+                if (u >= 0x80) {
+                    m_ascii = false;
+                    break;
+                }
+                *out++ = char(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+            }
+            m_offsets[i + 1] = int(out - m_lowered.data());
+        }
+        std::sort(m_order.begin(), m_order.end(), [this](int a, int b) { return compare(a, b) < 0; });
+    }
+
+    int size() const { return m_order.size(); }
+    int at(int k) const { return m_order[k]; }
+    // Negative, zero or positive as QString::compare without case would say.
+    int compare(int a, int b) const
+    {
+        if (!m_ascii)
+            return m_properties.at(a)->id.compare(m_properties.at(b)->id, Qt::CaseInsensitive);
+        const int la = m_offsets[a + 1] - m_offsets[a];
+        const int lb = m_offsets[b + 1] - m_offsets[b];
+        const int common = qMin(la, lb);
+        const int c = common > 0 ? std::memcmp(m_lowered.data() + m_offsets[a], m_lowered.data() + m_offsets[b],
+                                               size_t(common))
+                                 : 0;
+        return c != 0 ? c : la - lb;
+    }
+
+private:
+    const QVector<Property_struct*>& m_properties;
+    // Sized for a usual element's list, so that sorting it allocates nothing.
+    QVarLengthArray<int, 128> m_order;
+    QVarLengthArray<int, 129> m_offsets;
+    QVarLengthArray<char, 2048> m_lowered;
+    bool m_ascii = true;
+};
+
+} // namespace
+
 void CTarvekProperty::initSortedIndex()
 {
     numberOfProperties = properties.size();
-    QStringList ids;
-    ids.reserve(properties.size());
-    for (Property_struct* p : qAsConst(properties)) {
-        ids.append(p->id);
-        p->sortedIndex = -1;
-    }
-    ids.sort(Qt::CaseInsensitive);
-    // Repeated ids share the highest position of their exact text.
-    for (Property_struct* p : qAsConst(properties)) {
-        for (int k = ids.size() - 1; k >= 0; --k) {
-            if (ids.at(k) == p->id) {
-                p->sortedIndex = k;
-                break;
-            }
+    const CaseInsensitiveOrder order(properties);
+    const int n = order.size();
+    // Repeated ids share the highest position of their exact text. Equal
+    // texts are equal without case too, so they sit in one run of the order.
+    int runStart = 0;
+    while (runStart < n) {
+        int runEnd = runStart + 1;
+        while (runEnd < n && order.compare(order.at(runStart), order.at(runEnd)) == 0)
+            ++runEnd;
+        for (int k = runStart; k < runEnd; ++k) {
+            Property_struct* p = properties.at(order.at(k));
+            int highest = runEnd - 1;
+            while (highest > k && properties.at(order.at(highest))->id != p->id)
+                --highest;
+            p->sortedIndex = highest;
         }
+        runStart = runEnd;
     }
 }
 
