@@ -4,6 +4,7 @@
 #include "ctarveklogfileio.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
+#include "tarvekpropertylistcache.h"
 
 #include <QDomElement>
 #include <QFile>
@@ -305,6 +306,8 @@ bool CTarvek::readLibrary_StreamReader(const QString& fileName, QString* errorTe
         return false;
 
     streamReader.setDevice(&file);
+    TarvekPropertyListCache listCache;
+    m_propertyListCache = &listCache;
     while (!streamReader.atEnd() && !streamReader.hasError()) {
         streamReader.readNext();
         if (!streamReader.isStartElement())
@@ -314,6 +317,8 @@ bool CTarvek::readLibrary_StreamReader(const QString& fileName, QString* errorTe
         else
             streamReader.skipCurrentElement();
     }
+
+    m_propertyListCache = nullptr;
 
     bool ok = true;
     if (streamReader.hasError()) {

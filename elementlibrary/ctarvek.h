@@ -16,6 +16,7 @@ class CTarvekElement;
 class QFile;
 class CTarvekProperty;
 struct Property_struct;
+struct TarvekPropertyListCache;
 
 // One "Caption" of the "SubCaptions" container.
 struct TARVEK_SUBCAPTION_struct
@@ -173,6 +174,10 @@ private:
     mutable QHash<QString, QString> m_byVarno;
     mutable int m_indexedPairs = 0;
     mutable const Ostrel_Varno_Translate_struct* m_lastIndexedPair = nullptr;
+
+    // Set only while a stream load runs; its elements share their property list work through it.
+    friend class CTarvekElement;
+    TarvekPropertyListCache* m_propertyListCache = nullptr;
 };
 
 #endif // CTARVEK_H

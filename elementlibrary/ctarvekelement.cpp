@@ -5,6 +5,7 @@
 #include "ctarvek.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
+#include "tarvekpropertylistcache.h"
 
 #include <QXmlStreamReader>
 
@@ -143,6 +144,9 @@ void CTarvekElement::fill_StreamReader(QXmlStreamReader* r)
     colorProps.fill_StreamReader(r);
     fontProps.fill_StreamReader(r);
 
+    QVector<const CTarvekProperty*> templatesUsed;
+    bool ownProperties = false;
+    m_templatesUsed = &templatesUsed;
     // Every child is consumed up to its own end tag; a reader error ends the loop.
     while (r->readNextStartElement()) {
         const QStringRef name = r->name();
@@ -161,23 +165,53 @@ void CTarvekElement::fill_StreamReader(QXmlStreamReader* r)
         } else if (name == QLatin1String("PropertyTemplates")) {
             fillPropertyTemplates_StreamReader(r);
         } else if (name == QLatin1String("Property")) {
+            ownProperties = true;
             fillOneProperty_StreamReader(r);
             r->skipCurrentElement();
         } else {
             r->skipCurrentElement();
         }
     }
+    m_templatesUsed = nullptr;
 
     terminalCount = terminals.size();
     stateCount = states.size();
     customStateCount = customStates.size();
 
-    propertyTemplates->setNumberOfProperties();
-    propertyTemplates->fillDisplayFilter();
-    propertyTemplates->initSortedIndex();
+    finishPropertyList(ownProperties, templatesUsed);
 
     if (kind == 1)
         fillActualProperty();
+}
+
+void CTarvekElement::finishPropertyList(bool ownProperties, const QVector<const CTarvekProperty*>& templatesUsed)
+{
+    propertyTemplates->setNumberOfProperties();
+    TarvekPropertyListCache* cache = (library && !ownProperties) ? library->m_propertyListCache : nullptr;
+    const int n = propertyTemplates->properties.size();
+    if (cache) {
+        const TarvekPropertyListCache::Entry* seen = cache->find(templatesUsed);
+        if (seen && seen->sortedIndex.size() == n) {
+            for (int i = 0; i < n; ++i)
+                propertyTemplates->properties.at(i)->sortedIndex = seen->sortedIndex.at(i);
+            propertyTemplates->displayFilters = seen->displayFilters;
+            propertyTemplates->displayFilterCount = seen->displayFilters.size();
+            return;
+        }
+    }
+
+    propertyTemplates->fillDisplayFilter();
+    propertyTemplates->initSortedIndex();
+
+    if (cache) {
+        TarvekPropertyListCache::Entry entry;
+        entry.templates = templatesUsed;
+        entry.sortedIndex.reserve(n);
+        for (const Property_struct* p : qAsConst(propertyTemplates->properties))
+            entry.sortedIndex.append(p->sortedIndex);
+        entry.displayFilters = propertyTemplates->displayFilters;
+        cache->entries.append(entry);
+    }
 }
 
 void CTarvekElement::fillAttr(const QDomElement& e)
@@ -271,6 +305,8 @@ void CTarvekElement::addTemplateProperties(const QString& templateName)
     CTarvekProperty* tpl = library->getTemplateFromName(templateName);
     if (!tpl)
         return;
+    if (m_templatesUsed)
+        m_templatesUsed->append(tpl);
     const int more = qMin(tpl->numberOfProperties, tpl->properties.size());
     if (more > 0)
         propertyTemplates->properties.reserve(propertyTemplates->properties.size() + more);

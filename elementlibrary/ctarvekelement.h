@@ -92,6 +92,10 @@ public:
 private:
     Q_DISABLE_COPY(CTarvekElement)
     void addTemplateProperties(const QString& templateName);
+    void finishPropertyList(bool ownProperties, const QVector<const CTarvekProperty*>& templatesUsed);
+
+    // While the stream reader fills this element, the templates it took, in order.
+    QVector<const CTarvekProperty*>* m_templatesUsed = nullptr;
     void addTerminal(int id, const QString& ori, int x, int y);
     void deleteOwned();
 };

@@ -1,11 +1,17 @@
+#include "ctarvek.h"
+#include "ctarvekelement.h"
 #include "ctarvekproperty.h"
+#include "scopedcurrentdir.h"
+#include "tarvektestutil.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 // The sorted index of a property list must be exactly what sorting the ids
 // as a QStringList without case gives, down to where ids that differ only in
-// case land, however long the list and whatever letters the ids use.
+// case land, however long the list and whatever letters the ids use; and
+// elements of one catalogue that take the same templates must each end up
+// with what their own list gives.
 class TestPropertyOrder : public QObject
 {
     Q_OBJECT
@@ -68,6 +74,39 @@ private slots:
         const QVector<int> expected = expectedPositions(ids);
         for (int i = 0; i < ids.size(); ++i)
             QCOMPARE(list.properties.at(i)->sortedIndex, expected.at(i));
+    }
+
+    void elementsSharingTemplates()
+    {
+        ScopedCurrentDir dir;
+        CTarvek lib;
+        lib.readMode = 2;
+        // Twice, so that the second load cannot lean on what the first one worked out.
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(lib.loadResourceLibrary(fixturePath(QStringLiteral("library-shared-templates.svg")), nullptr,
+                                            nullptr, nullptr));
+            QCOMPARE(lib.elementCount, 7);
+            for (const CTarvekElement* element : qAsConst(lib.elements)) {
+                const CTarvekProperty* list = element->propertyTemplates;
+                QStringList ids;
+                QStringList filters;
+                for (const Property_struct* p : list->properties) {
+                    ids.append(p->id);
+                    if (!p->displayFilter.isEmpty() && !filters.contains(p->displayFilter))
+                        filters.append(p->displayFilter);
+                }
+                const QVector<int> expected = expectedPositions(ids);
+                for (int i = 0; i < ids.size(); ++i)
+                    QCOMPARE(list->properties.at(i)->sortedIndex, expected.at(i));
+                QCOMPARE(list->numberOfProperties, ids.size());
+                QCOMPARE(list->displayFilters, filters);
+                QCOMPARE(list->displayFilterCount, filters.size());
+            }
+            QCOMPARE(lib.getElementByName(QStringLiteral("own-first"))->propertyTemplates->properties.size(), 6);
+            QCOMPARE(lib.getElementByName(QStringLiteral("own-last"))->propertyTemplates->displayFilters,
+                     QStringList({"Main", "Extra", "Look", "Own"}));
+            QCOMPARE(lib.getElementByName(QStringLiteral("twice-over"))->propertyTemplates->properties.size(), 6);
+        }
     }
 };
 
