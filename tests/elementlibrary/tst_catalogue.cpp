@@ -476,6 +476,41 @@ private slots:
         QCOMPARE(summary(lib), streamExpected());
     }
 
+    // What each loading road writes to the log on a good file: its labels
+    // differ by road and are what a host greps the log for.
+    void loadingRoadsLog_data()
+    {
+        QTest::addColumn<int>("reader");
+        QTest::addColumn<QStringList>("expected"); // label|message, %1 the file name
+        QTest::addRow("DOM") << int(Reader::Dom)
+                             << QStringList{"loadLibrary()|begin", "loadLibrary()|clear()", "readFile()|FileName=%1"};
+        QTest::addRow("stream") << int(Reader::Stream)
+                                << QStringList{"CTarvek::loadResourceLibrary()|begin",
+                                               "CTarvek::loadResourceLibrary()|clear( )",
+                                               "readLibrary_StreamReader()|FileName=%1"};
+        QTest::addRow("DOM chosen by readMode") << int(Reader::DomByMode)
+                                                << QStringList{"CTarvek::loadResourceLibrary()|begin",
+                                                               "CTarvek::loadResourceLibrary()|clear( )",
+                                                               "readFile()|FileName=%1"};
+    }
+    void loadingRoadsLog()
+    {
+        QFETCH(int, reader);
+        QFETCH(QStringList, expected);
+        CTarvek lib;
+        const int logged = readLog(*m_dir).size();
+        const QString file = fixturePath(QStringLiteral("library-readers-differ.svg"));
+        QVERIFY(load(lib, Reader(reader), file, nullptr, nullptr, nullptr));
+        QStringList actual;
+        for (const LogLine& l : readLog(*m_dir).mid(logged)) {
+            QCOMPARE(l.level, 4);
+            actual << l.label + QLatin1Char('|') + l.message;
+        }
+        for (QString& line : expected)
+            line = line.arg(file);
+        QCOMPARE(actual, expected);
+    }
+
 private:
     std::unique_ptr<ScopedCurrentDir> m_dir;
 };

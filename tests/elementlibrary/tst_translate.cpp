@@ -244,9 +244,10 @@ private slots:
     void badNames_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("logged");
-        QTest::addRow("empty name") << QString() << QStringLiteral("Name of file is empty");
-        QTest::addRow("directory") << QStringLiteral(".") << QString();
+        QTest::addColumn<QString>("logged"); // regular expression of the one diagnostic
+        QTest::addRow("empty name") << QString() << QStringLiteral("^Name of file is empty$");
+        // Two blanks after the colon, and no line feed, unlike the catalogue's own text.
+        QTest::addRow("directory") << QStringLiteral(".") << QStringLiteral("^Cannot read file \\.:  [^\n]+\\.$");
     }
     void badNames()
     {
@@ -255,10 +256,8 @@ private slots:
         QVERIFY(!m_lib->loadOstrelVarnoTranslate(name));
         QCOMPARE(m_lib->translateCount, 602);
         const QStringList lines = logMessages(*m_dir, QStringLiteral("loadOstrelVarnoTranslate()"));
-        if (!logged.isEmpty())
-            QCOMPARE(lines, QStringList{logged});
-        else
-            QCOMPARE(lines.size(), 1); // cannot be read or parsed: one diagnostic
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(QRegularExpression(logged).match(lines.first()).hasMatch(), qPrintable(lines.first()));
     }
 
 private:
