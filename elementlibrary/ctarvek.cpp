@@ -552,10 +552,15 @@ void CTarvek::fillPropertyTemplates_StreamReader(QXmlStreamReader* r)
 
 CTarvekElement* CTarvek::readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index)
 {
-    index.append(newIndexEntry(attr(r, "element-class"), attr(r, "desc"), attr(r, "groupType")));
+    TARVEK_ELEMENT_struct* entry = newIndexEntry(QString(), QString(), QString());
+    index.append(entry);
     auto* element = new CTarvekElement(1, this);
     elements.append(element);
     element->fill_StreamReader(r);
+    // The element has just read these very attributes; the entry shares its texts.
+    entry->elementClass = element->elementClass;
+    entry->desc = element->desc;
+    entry->groupType = element->groupTypeName;
     leaveChild(r);
     return element;
 }
@@ -591,6 +596,12 @@ void CTarvek::fillLibSection_StreamReader(QXmlStreamReader* r)
 }
 
 CTarvekProperty* CTarvek::getTemplateFromName(const QString& name) const
+{
+    return getTemplateFromName(QStringRef(&name));
+}
+
+// The stream reader's names are looked up in place, without a copy.
+CTarvekProperty* CTarvek::getTemplateFromName(const QStringRef& name) const
 {
     for (CTarvekProperty* t : templates) {
         if (t && t->templateName == name)

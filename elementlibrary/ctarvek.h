@@ -116,6 +116,7 @@ public:
     void fillPropertyTemplates_StreamReader(QXmlStreamReader* r);
     void fillLibSection_StreamReader(QXmlStreamReader* r);
     CTarvekProperty* getTemplateFromName(const QString& name) const;
+    CTarvekProperty* getTemplateFromName(const QStringRef& name) const;
 
     // Queries.
     void setSchemeScale(float scale);

@@ -298,7 +298,7 @@ void CTarvekElement::fillOneTerminal_StreamReader(QXmlStreamReader* r)
                 attrs.value(QLatin1String("x")).toInt(), attrs.value(QLatin1String("y")).toInt());
 }
 
-void CTarvekElement::addTemplateProperties(const QString& templateName)
+void CTarvekElement::addTemplateProperties(const QStringRef& templateName)
 {
     if (!library || !propertyTemplates)
         return;
@@ -307,9 +307,11 @@ void CTarvekElement::addTemplateProperties(const QString& templateName)
         return;
     if (m_templatesUsed)
         m_templatesUsed->append(tpl);
-    const int more = qMin(tpl->numberOfProperties, tpl->properties.size());
-    if (more > 0)
-        propertyTemplates->properties.reserve(propertyTemplates->properties.size() + more);
+    // Grown by at least half at a time: an element takes several templates.
+    QVector<Property_struct*>& list = propertyTemplates->properties;
+    const int needed = list.size() + qMin(tpl->numberOfProperties, tpl->properties.size());
+    if (needed > list.capacity())
+        list.reserve(qMax(needed, list.capacity() + list.capacity() / 2));
     for (int i = 0; i < tpl->numberOfProperties; ++i)
         propertyTemplates->fillFromTemplate(tpl, i);
 }
@@ -322,8 +324,10 @@ void CTarvekElement::fillProperty(const QDomElement& e)
 
     const QDomElement templates = e.firstChildElement(QStringLiteral("PropertyTemplates"));
     for (QDomElement t = templates.firstChildElement(QStringLiteral("Template")); !t.isNull();
-         t = t.nextSiblingElement(QStringLiteral("Template")))
-        addTemplateProperties(t.attribute(QStringLiteral("templateName")));
+         t = t.nextSiblingElement(QStringLiteral("Template"))) {
+        const QString name = t.attribute(QStringLiteral("templateName"));
+        addTemplateProperties(QStringRef(&name));
+    }
 
     propertyTemplates->setNumberOfProperties();
     propertyTemplates->fillDisplayFilter();
@@ -347,8 +351,10 @@ void CTarvekElement::fillPropertyTemplates_StreamReader(QXmlStreamReader* r)
         propertyTemplates = new CTarvekProperty;
     // Every child is consumed up to its own end tag; a reader error ends the loop.
     while (r->readNextStartElement()) {
-        if (r->name() == QLatin1String("Template"))
-            addTemplateProperties(r->attributes().value(QLatin1String("templateName")).toString());
+        if (r->name() == QLatin1String("Template")) {
+            const QXmlStreamAttributes attrs = r->attributes();
+            addTemplateProperties(attrs.value(QLatin1String("templateName")));
+        }
         r->skipCurrentElement();
     }
 }

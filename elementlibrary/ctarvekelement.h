@@ -91,7 +91,7 @@ public:
 
 private:
     Q_DISABLE_COPY(CTarvekElement)
-    void addTemplateProperties(const QString& templateName);
+    void addTemplateProperties(const QStringRef& templateName);
     void finishPropertyList(bool ownProperties, const QVector<const CTarvekProperty*>& templatesUsed);
 
     // While the stream reader fills this element, the templates it took, in order.
