@@ -143,15 +143,19 @@ void CTarvekState::fill_StreamReader(QXmlStreamReader* reader, bool)
 {
     if (!reader || !reader->isStartElement())
         return;
-    const TarvekPrimIo::AttributeSource attrs(reader);
-    readIdentity(attrs);
-    // A custom element's primitives are laid out unturned.
-    if (customOwner)
-        rotation = 0;
-    colorProps.fill_StreamReader(reader);
-    fontProps.fill_StreamReader(reader);
     float boxW, boxH;
-    readSize(attrs, &boxW, &boxH);
+    {
+        // Let go of the attributes before reading on: a copy still held would
+        // make the reader copy its own at every following tag.
+        const TarvekPrimIo::AttributeSource attrs(reader);
+        readIdentity(attrs);
+        // A custom element's primitives are laid out unturned.
+        if (customOwner)
+            rotation = 0;
+        colorProps.fill_StreamReader(reader);
+        fontProps.fill_StreamReader(reader);
+        readSize(attrs, &boxW, &boxH);
+    }
 
     deletePrims();
     while (reader->readNextStartElement()) {
