@@ -189,6 +189,42 @@ private slots:
             QVERIFY(stream.colorStyleLibrary->colorStyles.at(0)->name != QString::fromUtf8("Имя"));
     }
 
+    // Tens of thousands of nested elements would exhaust the stack of the DOM
+    // parser: the DOM loaders refuse such a file, the stream reader walks it.
+    // Markup inside comments, CDATA and attribute values is not nesting.
+    void nestingDepth_data()
+    {
+        QTest::addColumn<int>("loader");
+        QTest::addColumn<QByteArray>("root");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        const int depth = 100000;
+        const QByteArray deep = QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+        const QByteArray markup = "<!-- " + QByteArray("<a>").repeated(2000) + " --><![CDATA["
+                                  + QByteArray("<a>").repeated(2000) + "]]><Color name=\"n\" value=\""
+                                  + QByteArray("/>").repeated(2000) + "\"/>";
+        QTest::addRow("dom deep") << int(Dom) << QByteArray("Varno_StyleOfScheme") << deep << "v0 c0 l0 ka0 not loaded";
+        QTest::addRow("ostrel deep") << int(Ostrel) << QByteArray("Styles") << deep << "v0 c0 l0 ka0 not loaded";
+        QTest::addRow("stream deep") << int(Stream) << QByteArray("Varno_StyleOfScheme") << deep << "v0 c0 l0 ka0 loaded";
+        QTest::addRow("dom markup") << int(Dom) << QByteArray("Varno_StyleOfScheme") << markup << "v0 c1 l0 ka0 loaded";
+        QTest::addRow("stream markup") << int(Stream) << QByteArray("Varno_StyleOfScheme") << markup
+                                       << "v0 c1 l0 ka0 loaded";
+    }
+    void nestingDepth()
+    {
+        QFETCH(int, loader);
+        QFETCH(QByteArray, root);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root + "><ColorStyle>" + body
+                                 + "</ColorStyle></" + root + ">\n";
+        QVERIFY(m_dir->write("nesting.vstyle", bytes));
+        CSchStyleOfScheme doc;
+        const bool read = !expected.endsWith(QLatin1String("not loaded"));
+        QCOMPARE(runLoad(doc, Loader(loader), m_dir->filePath("nesting.vstyle")), read);
+        QCOMPARE(shape(doc), expected);
+    }
+
     void saveFreshDocument()
     {
         CSchStyleOfScheme doc;
