@@ -35,9 +35,10 @@ int kindOfLetter(QChar c)
     }
 }
 
-QStringList splitBlanks(const QString& text)
+// The parts are read in place: only their numbers are kept.
+QVector<QStringRef> splitBlanks(const QString& text)
 {
-    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return text.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -140,7 +141,7 @@ void CTarvekPrimPath::readPathString()
 void CTarvekPrimPath::fill_A(Draw_Path_struct* record)
 {
     QString text = record->text;
-    const QStringList p = splitBlanks(text.replace(QLatin1Char(','), QLatin1Char(' ')));
+    const QVector<QStringRef> p = splitBlanks(text.replace(QLatin1Char(','), QLatin1Char(' ')));
     if (p.size() != 7) {
         record->valid = 0;
         return;
@@ -157,7 +158,7 @@ void CTarvekPrimPath::fill_A(Draw_Path_struct* record)
 void CTarvekPrimPath::fill_C(Draw_Path_struct* record)
 {
     QString text = record->text;
-    const QStringList p = splitBlanks(text.replace(QLatin1Char(','), QLatin1Char(' ')));
+    const QVector<QStringRef> p = splitBlanks(text.replace(QLatin1Char(','), QLatin1Char(' ')));
     if (p.size() != 6) {
         record->valid = 0;
         return;
@@ -172,7 +173,7 @@ void CTarvekPrimPath::fill_C(Draw_Path_struct* record)
 
 void CTarvekPrimPath::fill_L(Draw_Path_struct* record)
 {
-    QStringList p = record->text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QVector<QStringRef> p = record->text.splitRef(QLatin1Char(','), Qt::SkipEmptyParts);
     if (p.size() != 2)
         p = splitBlanks(record->text);
     if (p.size() != 2) {
