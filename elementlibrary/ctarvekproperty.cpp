@@ -20,23 +20,23 @@ CTarvekProperty::~CTarvekProperty()
 
 int CTarvekProperty::getSchemeTagCode(const QString& schemeTag)
 {
-    // Every code's name has 13 or 15 letters; any other text is passed over at once.
-    switch (schemeTag.size()) {
-    case 13:
-        if (schemeTag == QLatin1String("Property_View"))
-            return 1;
-        if (schemeTag == QLatin1String("Property_Tech"))
-            return 3;
-        return 0;
-    case 15:
-        if (schemeTag == QLatin1String("Property_Podpis"))
-            return 2;
-        if (schemeTag == QLatin1String("Property_Tech_2"))
-            return 4;
-        return 0;
-    default:
-        return 0;
+    struct Code
+    {
+        QLatin1String name;
+        int code;
+    };
+    static const Code codes[] = {
+        {QLatin1String("Property_View"), 1},
+        {QLatin1String("Property_Podpis"), 2},
+        {QLatin1String("Property_Tech"), 3},
+        {QLatin1String("Property_Tech_2"), 4},
+    };
+    // The lengths first: most texts are passed over without comparing a letter.
+    for (const Code& c : codes) {
+        if (schemeTag.size() == c.name.size() && schemeTag == c.name)
+            return c.code;
     }
+    return 0;
 }
 
 void CTarvekProperty::fill(const QDomElement& e)
