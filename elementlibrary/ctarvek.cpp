@@ -5,6 +5,7 @@
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
 #include "tarvekpropertylistcache.h"
+#include "tarvekxmldepth.h"
 
 #include <QDomElement>
 #include <QFile>
@@ -283,10 +284,21 @@ bool CTarvek::readFile(const QString& fileName, QString* errorText, int* line, i
     if (!openForReading(label, fileName, file, errorText, line, column))
         return false;
 
+    const QByteArray bytes = file.readAll();
+    if (TarvekXml::isNestedTooDeep(bytes)) {
+        const QString message = QStringLiteral("The file is nested more than %1 levels deep.")
+                                    .arg(TarvekXml::kMaxNestingDepth);
+        logLine(label, message);
+        setOut(errorText, line, column, tr("The file is nested more than %1 levels deep.")
+                                            .arg(TarvekXml::kMaxNestingDepth), -1, -1);
+        file.close();
+        return false;
+    }
+
     QString message;
     int errorLine = -1;
     int errorColumn = -1;
-    if (!doc.setContent(&file, true, &message, &errorLine, &errorColumn)) {
+    if (!doc.setContent(bytes, true, &message, &errorLine, &errorColumn)) {
         logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
                            .arg(QString::number(errorLine), QString::number(errorColumn), message));
         setOut(errorText, line, column, message, errorLine, errorColumn);

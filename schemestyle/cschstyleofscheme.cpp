@@ -6,13 +6,13 @@
 #include "cschvoltageclasslibrary.h"
 #include "cschxmlnode.h"
 #include "ctarvek.h"
+#include "tarvekxmldepth.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
-#include <QTextCodec>
 #include <QTextStream>
 
 namespace {
@@ -28,71 +28,6 @@ const int kRootDepth = 1;
 bool isReadableFile(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
-// Qt's DOM parser descends one call per element level, so a file nested tens
-// of thousands of levels deep overflows the stack. Scheme-style files are a
-// few levels deep: anything nested deeper than this is refused before it
-// reaches the parser.
-const int kMaxNestingDepth = 256;
-
-int indexAfter(const QString& text, int from, const QLatin1String& end)
-{
-    const int at = text.indexOf(end, from);
-    return at < 0 ? text.size() : at + end.size();
-}
-
-// Element nesting of the text, counted without parsing; comments, CDATA,
-// processing instructions, declarations and quoted attribute values are
-// skipped, so markup inside them does not count. The count needs no valid
-// encoding: it is meant for texts the parser may still accept leniently.
-bool nestedTooDeep(const QString& text)
-{
-    int depth = 0;
-    int i = text.indexOf(QLatin1Char('<'));
-    while (i >= 0 && i < text.size()) {
-        const QStringRef rest = text.midRef(i);
-        if (rest.startsWith(QLatin1String("<!--"))) {
-            i = indexAfter(text, i + 4, QLatin1String("-->"));
-        } else if (rest.startsWith(QLatin1String("<![CDATA["))) {
-            i = indexAfter(text, i + 9, QLatin1String("]]>"));
-        } else if (rest.startsWith(QLatin1String("<?")) || rest.startsWith(QLatin1String("<!"))) {
-            i = indexAfter(text, i + 2, QLatin1String(">"));
-        } else if (rest.startsWith(QLatin1String("</"))) {
-            --depth;
-            i = indexAfter(text, i + 2, QLatin1String(">"));
-        } else {
-            QChar quote;
-            int j = i + 1;
-            for (; j < text.size(); ++j) {
-                const QChar c = text.at(j);
-                if (!quote.isNull()) {
-                    if (c == quote)
-                        quote = QChar();
-                } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-                    quote = c;
-                } else if (c == QLatin1Char('>')) {
-                    break;
-                }
-            }
-            if (j >= text.size() || text.at(j - 1) != QLatin1Char('/')) {
-                if (++depth > kMaxNestingDepth)
-                    return true;
-            }
-            i = j + 1;
-        }
-        i = text.indexOf(QLatin1Char('<'), i);
-    }
-    return false;
-}
-
-// The markup characters are ASCII in every encoding these files use; a file
-// with a byte-order mark is decoded by it first.
-bool nestedTooDeep(const QByteArray& bytes)
-{
-    QTextCodec* latin1 = QTextCodec::codecForName("ISO-8859-1");
-    QTextCodec* codec = QTextCodec::codecForUtfText(bytes, latin1);
-    return nestedTooDeep(codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes));
 }
 
 } // namespace
@@ -157,7 +92,7 @@ bool CSchStyleOfScheme::readFile(const QString& path)
         return false;
     const QByteArray bytes = file.readAll();
     file.close();
-    if (nestedTooDeep(bytes))
+    if (TarvekXml::isNestedTooDeep(bytes))
         return false;
     QDomDocument parsed;
     const bool ok = parsed.setContent(bytes, true);
