@@ -832,7 +832,9 @@ bool CTarvek::loadOstrelVarnoTranslate(const QString& fileName)
     file.close();
     translates += read;
     translateCount = translates.size();
-    // The look-up index is built by the first look-up that needs it.
+    // Built here rather than by the first look-up, so that look-ups from
+    // several threads after a load only read the index.
+    ensureTranslateIndex();
     return true;
 }
 
