@@ -1,30 +1,16 @@
 // Loads arbitrary bytes as an Ostrel scheme-style file, saves it in both
 // forms and reads the Ostrel file written back.
-#include "fuzzcommon.h"
+#include "fuzzcatalogue.h"
 
 #include "cschstyleofscheme.h"
 #include "ctarvek.h"
 
 #include <QDir>
 
-namespace {
-
-CTarvek* catalogue()
-{
-    static QTemporaryDir dir;
-    static CTarvek* library = [] {
-        QDir::setCurrent(dir.path()); // the catalogue writes its log here
-        return new CTarvek;
-    }();
-    return library;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzEnsureApp();
-    CTarvek* library = catalogue();
+    CTarvek* library = fuzzCatalogue();
     static QTemporaryDir out;
     FuzzFile file(data, size, QStringLiteral(".XStyle"));
 

@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as the voltage-class, colour-style and line-style
 // sections through every reader (Varno DOM and stream, Ostrel through the
 // translation table), answers look-ups and writes every form back.
-#include "fuzzcommon.h"
+#include "fuzzcatalogue.h"
 
 #include "cschcolorstylelibrary.h"
 #include "cschlinestylelibrary.h"
@@ -14,16 +14,6 @@
 #include <QXmlStreamReader>
 
 namespace {
-
-CTarvek* catalogue()
-{
-    static QTemporaryDir dir;
-    static CTarvek* library = [] {
-        QDir::setCurrent(dir.path()); // the catalogue writes its log here
-        return new CTarvek;
-    }();
-    return library;
-}
 
 // The stream readers start on a section's start tag, as the document hands it over.
 template <typename Library>
@@ -41,7 +31,7 @@ void streamSections(const QByteArray& bytes, const QString& section, Library& li
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzEnsureApp();
-    CTarvek* library = catalogue();
+    CTarvek* library = fuzzCatalogue();
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     QDomDocument doc;
     doc.setContent(bytes, true);

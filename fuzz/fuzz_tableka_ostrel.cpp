@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as an Ostrel "TableKA" section through the
 // translation table, resolves the records, writes them back and reads the
 // written section again.
-#include "fuzzcommon.h"
+#include "fuzzcatalogue.h"
 
 #include "cschtableka_library.h"
 #include "cschxmlnode.h"
@@ -10,24 +10,10 @@
 #include <QDir>
 #include <QDomDocument>
 
-namespace {
-
-CTarvek* catalogue()
-{
-    static QTemporaryDir dir;
-    static CTarvek* library = [] {
-        QDir::setCurrent(dir.path()); // the catalogue writes its log here
-        return new CTarvek;
-    }();
-    return library;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzEnsureApp();
-    CTarvek* library = catalogue();
+    CTarvek* library = fuzzCatalogue();
     QDomDocument doc;
     doc.setContent(QByteArray(reinterpret_cast<const char*>(data), int(size)));
 

@@ -1,31 +1,15 @@
 // Translation-table files of any content, loaded on top of the built-in table,
 // then looked up both ways.
-#include "fuzzcommon.h"
+#include "fuzzcatalogue.h"
 
 #include "ctarvek.h"
 
 #include <QDir>
 
-namespace {
-
-CTarvek* catalogue()
-{
-    static QTemporaryDir dir;
-    static CTarvek* lib = [] {
-        QDir::setCurrent(dir.path());
-        auto* c = new CTarvek;
-        c->log->Stop();
-        return c;
-    }();
-    return lib;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzEnsureApp();
-    CTarvek* lib = catalogue();
+    CTarvek* lib = fuzzCatalogue();
     // Keep only the built-in pairs from one input to the next.
     while (lib->translates.size() > 602)
         delete lib->translates.takeLast();
