@@ -6,7 +6,7 @@
 
 #include <QColor>
 
-namespace TarvekPrimIo {
+namespace TarvekXml {
 class AttributeSource;
 }
 
@@ -41,7 +41,7 @@ public:
     float penWidth;
 
     // The class's own attributes, for the shared readers.
-    void readGeometry(const TarvekPrimIo::AttributeSource& attrs);
+    void readGeometry(const TarvekXml::AttributeSource& attrs);
 
 private:
     Q_DISABLE_COPY(CTarvekPrimCircle)

@@ -52,7 +52,7 @@ void CTarvekPrimText::fill_StreamReader(QXmlStreamReader* reader)
     // Child elements such as "tspan" contribute their text, as in the DOM
     // reader; the reader ends on this element's end tag.
     if (reader->isStartElement())
-        text = reader->readElementText(QXmlStreamReader::IncludeChildElements);
+        text = TarvekXml::readElementText(reader);
 }
 
 void CTarvekPrimText::copyFromPrim(CTarvekPrim* source)

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace TarvekPrimIo {
+namespace TarvekXml {
 class AttributeSource;
 }
 
@@ -39,7 +39,7 @@ public:
     CSvgFontProperties fontProps;
 
 private:
-    void readPosition(const TarvekPrimIo::AttributeSource& attrs);
+    void readPosition(const TarvekXml::AttributeSource& attrs);
     Q_DISABLE_COPY(CTarvekPrimText)
 };
 

@@ -17,7 +17,7 @@ class CTarvek;
 class CTarvekElement;
 class CTarvekPrim;
 class CSchCustomElementState;
-namespace TarvekPrimIo {
+namespace TarvekXml {
 class AttributeSource;
 }
 
@@ -95,8 +95,8 @@ protected:
 
 private:
     CTarvekPrim* newOwnedPrim(int primType);
-    void readIdentity(const TarvekPrimIo::AttributeSource& attrs);
-    void readSize(const TarvekPrimIo::AttributeSource& attrs, float* boxW, float* boxH);
+    void readIdentity(const TarvekXml::AttributeSource& attrs);
+    void readSize(const TarvekXml::AttributeSource& attrs, float* boxW, float* boxH);
     void deletePrims();
     float boxWidth() const;
     float boxHeight() const;

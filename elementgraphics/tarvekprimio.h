@@ -5,6 +5,8 @@
 // that the DOM and the stream reader of one primitive read the same way.
 // Internal to the library: nothing here is exported.
 
+#include "tarvekxmlreader_p.h"
+
 #include <QColor>
 #include <QDomElement>
 #include <QLatin1String>
@@ -15,41 +17,7 @@
 
 namespace TarvekPrimIo {
 
-// The attributes of the element being read, from either reader.
-class AttributeSource
-{
-public:
-    explicit AttributeSource(const QDomElement& element)
-        : m_dom(&element)
-    {
-    }
-    explicit AttributeSource(QXmlStreamReader* reader)
-        : m_dom(nullptr)
-    {
-        if (reader)
-            m_stream = reader->attributes();
-    }
-
-    // An absent attribute reads as an empty text.
-    QString text(QLatin1String name) const
-    {
-        if (m_dom)
-            return m_dom->attribute(name);
-        return m_stream.value(name).toString();
-    }
-    // A text that is not a number reads as 0.
-    float number(QLatin1String name) const
-    {
-        if (m_dom)
-            return m_dom->attribute(name).toFloat();
-        // Read in place: no text of its own is needed for a number.
-        return m_stream.value(name).toFloat();
-    }
-
-private:
-    const QDomElement* m_dom;
-    QXmlStreamAttributes m_stream;
-};
+using AttributeSource = TarvekXml::AttributeSource;
 
 // Coordinates are written with two decimals and a point, whatever the locale.
 inline QString formatNumber(float value)

@@ -5,7 +5,7 @@
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
 #include "tarvekpropertylistcache.h"
-#include "tarvekxmldepth.h"
+#include "tarvekxmlreader_p.h"
 
 #include <QDomElement>
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "cschpictureslibrary.h"
+#include "tarvekxmlreader_p.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -87,7 +88,7 @@ void CSchPicturesLibrary::fillStreamReader(QXmlStreamReader* reader)
         const QXmlStreamAttributes attrs = reader->attributes();
         const QString name = attrs.value(QLatin1String("name")).toString();
         const QString index = attrs.value(QLatin1String("pictureIndex")).toString();
-        const QString text = reader->readElementText(QXmlStreamReader::IncludeChildElements);
+        const QString text = TarvekXml::readElementText(reader);
         if (reader->hasError())
             break; // a truncated picture is not kept
         pictures.append(makeRecord(name, index, text));

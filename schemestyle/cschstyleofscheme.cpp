@@ -6,7 +6,7 @@
 #include "cschvoltageclasslibrary.h"
 #include "cschxmlnode.h"
 #include "ctarvek.h"
-#include "tarvekxmldepth.h"
+#include "tarvekxmlreader_p.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,11 +1,104 @@
-#include "tarvekxmldepth.h"
+#include "tarvekxmlreader_p.h"
 
-#include <QString>
+#include <QCoreApplication>
 #include <QStringRef>
 #include <QTextCodec>
 
-namespace {
+#include <cmath>
 
+using namespace TarvekXml;
+
+bool AttributeSource::has(QLatin1String name) const
+{
+    if (m_dom)
+        return m_dom->hasAttribute(name);
+    return m_stream.hasAttribute(name);
+}
+
+QString AttributeSource::text(QLatin1String name) const
+{
+    if (m_dom)
+        return m_dom->attribute(name);
+    return m_stream.value(name).toString();
+}
+
+float AttributeSource::number(QLatin1String name) const
+{
+    if (m_dom)
+        return m_dom->attribute(name).toFloat();
+    // Read in place: no text of its own is needed for a number.
+    return m_stream.value(name).toFloat();
+}
+
+double AttributeSource::numberDouble(QLatin1String name) const
+{
+    if (m_dom)
+        return m_dom->attribute(name).toDouble();
+    return m_stream.value(name).toDouble();
+}
+
+int AttributeSource::integer(QLatin1String name, int fallback) const
+{
+    bool ok = false;
+    const int value = m_dom ? m_dom->attribute(name).toInt(&ok) : m_stream.value(name).toInt(&ok);
+    return ok ? value : fallback;
+}
+
+int TarvekXml::truncToInt(double value)
+{
+    const double limit = double(1 << 29);
+    if (std::isnan(value))
+        return 0;
+    if (value >= limit)
+        return 1 << 29;
+    if (value <= -limit)
+        return -(1 << 29);
+    return int(value);
+}
+
+void TarvekXml::skipElement(QXmlStreamReader* reader)
+{
+    if (reader && reader->isStartElement())
+        reader->skipCurrentElement();
+}
+
+QString TarvekXml::readElementText(QXmlStreamReader* reader)
+{
+    if (!reader || !reader->isStartElement())
+        return QString();
+    QString result;
+    int depth = 0;
+    for (;;) {
+        switch (reader->readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            result += reader->text();
+            break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            if (depth == 0)
+                return result;
+            --depth;
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::Comment:
+            break;
+        default:
+            if (reader->hasError() || reader->atEnd())
+                return result;
+            break;
+        }
+    }
+}
+
+QString TarvekXml::nestingErrorText(int maxDepth)
+{
+    return QStringLiteral("The file is nested more than %1 levels deep.").arg(maxDepth);
+}
+
+namespace {
 int indexAfter(const QString& text, int from, const QLatin1String& end)
 {
     const int at = text.indexOf(end, from);

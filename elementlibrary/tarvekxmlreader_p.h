@@ -1,0 +1,102 @@
+#ifndef TARVEKXMLREADER_P_H
+#define TARVEKXMLREADER_P_H
+
+// The library's one reading layer: every reader that has a DOM and a stream
+// road reads its attributes through AttributeSource, so the two roads of a
+// class share one read(const AttributeSource&) and cannot drift apart.
+// Internal to the library: not installed, nothing here is exported.
+
+#include <QDomElement>
+#include <QLatin1String>
+#include <QString>
+#include <QXmlStreamAttributes>
+#include <QXmlStreamReader>
+
+namespace TarvekXml {
+
+// The attributes of the element being read, from either road.
+class AttributeSource
+{
+public:
+    explicit AttributeSource(const QDomElement& element)
+        : m_dom(&element)
+    {
+    }
+    explicit AttributeSource(const QXmlStreamReader& reader)
+        : m_dom(nullptr)
+        , m_stream(reader.attributes())
+    {
+    }
+    // A null reader gives no attributes.
+    explicit AttributeSource(const QXmlStreamReader* reader)
+        : m_dom(nullptr)
+    {
+        if (reader)
+            m_stream = reader->attributes();
+    }
+    explicit AttributeSource(const QXmlStreamAttributes& attributes)
+        : m_dom(nullptr)
+        , m_stream(attributes)
+    {
+    }
+
+    bool has(QLatin1String name) const;
+    // An absent attribute reads as an empty text.
+    QString text(QLatin1String name) const;
+    // An absent attribute, or one that is not a number, reads as 0.
+    float number(QLatin1String name) const;
+    double numberDouble(QLatin1String name) const;
+    // QString::toInt of the text; `fallback` when absent or not a whole number.
+    int integer(QLatin1String name, int fallback = 0) const;
+    // Calls visit(name, value) for every attribute, in the order the road gives them.
+    template <typename Visit>
+    void forEach(Visit visit) const
+    {
+        if (m_dom) {
+            const QDomNamedNodeMap attributes = m_dom->attributes();
+            for (int i = 0; i < attributes.count(); ++i) {
+                const QDomAttr a = attributes.item(i).toAttr();
+                visit(a.name(), a.value());
+            }
+            return;
+        }
+        for (const QXmlStreamAttribute& a : m_stream)
+            visit(a.qualifiedName().toString(), a.value().toString());
+    }
+
+    const QDomElement* domElement() const { return m_dom; }
+
+private:
+    const QDomElement* m_dom;
+    QXmlStreamAttributes m_stream;
+};
+
+// Float to int toward zero, guarded: NaN gives 0 and the result is kept where
+// Qt's integer geometry (x + width, x2 - x1) cannot overflow.
+int truncToInt(double value);
+
+// The reader stands on a start tag: it is left on the matching end tag, all
+// that lies between passed over. Anywhere else nothing happens.
+void skipElement(QXmlStreamReader* reader);
+
+// The text of the current element and of all its children, as
+// QXmlStreamReader::readElementText(IncludeChildElements) gives it, read in a
+// loop so that any depth costs the same stack. The reader is left on the
+// element's end tag (or where an error stopped it).
+QString readElementText(QXmlStreamReader* reader);
+
+// Qt's DOM parser descends one call per element level, so a file nested tens
+// of thousands of levels deep overflows the stack. The library's files are a
+// few levels deep: the DOM readers refuse anything nested deeper than this
+// before it reaches the parser.
+constexpr int kMaxNestingDepth = 256;
+
+// Element nesting of the bytes as an XML tokeniser sees them.
+bool isNestedTooDeep(const QByteArray& bytes, int maxDepth = kMaxNestingDepth);
+
+// The message of a file refused for its nesting.
+QString nestingErrorText(int maxDepth = kMaxNestingDepth);
+
+} // namespace TarvekXml
+
+#endif // TARVEKXMLREADER_P_H
