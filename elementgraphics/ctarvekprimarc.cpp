@@ -1,6 +1,6 @@
 #include "ctarvekprimarc.h"
 
-#include "tarvekprimbox.h"
+#include "tarvekprimbox_p.h"
 
 #include <QPainter>
 #include <QRectF>

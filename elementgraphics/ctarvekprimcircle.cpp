@@ -1,6 +1,6 @@
 #include "ctarvekprimcircle.h"
-#include "tarvekprimio.h"
-#include "tarvekprimround.h"
+#include "tarvekprimio_p.h"
+#include "tarvekprimround_p.h"
 
 CTarvekPrimCircle::CTarvekPrimCircle(CTarvekState* state, CSchCustomElementState* customState)
     : CTarvekPrim(state, customState), cx(0), cy(0), r(0), fillVisible(true), strokeVisible(true), scx(0),

@@ -1,6 +1,6 @@
 #include "ctarvekprimellipse.h"
-#include "tarvekprimio.h"
-#include "tarvekprimround.h"
+#include "tarvekprimio_p.h"
+#include "tarvekprimround_p.h"
 
 CTarvekPrimEllipse::CTarvekPrimEllipse(CTarvekState* state, CSchCustomElementState* customState)
     : CTarvekPrim(state, customState), cx(0), cy(0), rx(0), ry(0), fillVisible(true), strokeVisible(true),

@@ -1,6 +1,6 @@
 #include "ctarvekprimlinearrow.h"
 
-#include "tarvekprimsegment.h"
+#include "tarvekprimsegment_p.h"
 
 #include <QPainter>
 #include <QXmlStreamReader>

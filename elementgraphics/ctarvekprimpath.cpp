@@ -1,5 +1,5 @@
 #include "ctarvekprimpath.h"
-#include "tarvekprimio.h"
+#include "tarvekprimio_p.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #include "ctarvekprimpolygon.h"
 
-#include "tarvekprimpoints.h"
+#include "tarvekprimpoints_p.h"
 
 #include <QPainter>
 #include <QXmlStreamReader>

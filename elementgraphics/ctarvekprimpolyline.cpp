@@ -1,6 +1,6 @@
 #include "ctarvekprimpolyline.h"
 
-#include "tarvekprimpoints.h"
+#include "tarvekprimpoints_p.h"
 
 #include <QLine>
 #include <QPainter>

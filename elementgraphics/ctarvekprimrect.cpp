@@ -1,6 +1,6 @@
 #include "ctarvekprimrect.h"
 
-#include "tarvekprimbox.h"
+#include "tarvekprimbox_p.h"
 
 #include <QLine>
 #include <QPainter>

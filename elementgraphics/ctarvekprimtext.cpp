@@ -1,5 +1,5 @@
 #include "ctarvekprimtext.h"
-#include "tarvekprimio.h"
+#include "tarvekprimio_p.h"
 
 #include <QPainter>
 #include <QXmlStreamReader>

@@ -13,7 +13,7 @@
 #include "ctarvekprimrect.h"
 #include "ctarvekprimtext.h"
 #include "ctarvekprimuse.h"
-#include "tarvekprimio.h"
+#include "tarvekprimio_p.h"
 
 #include <QPainter>
 #include <QTextStream>

@@ -4,7 +4,7 @@
 #include "ctarveklogfileio.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
-#include "tarvekpropertylistcache.h"
+#include "tarvekpropertylistcache_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QDomElement>

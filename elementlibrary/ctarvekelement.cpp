@@ -5,7 +5,7 @@
 #include "ctarvek.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
-#include "tarvekpropertylistcache.h"
+#include "tarvekpropertylistcache_p.h"
 
 #include <QXmlStreamReader>
 

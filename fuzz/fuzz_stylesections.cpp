@@ -6,7 +6,7 @@
 #include "cschcolorstylelibrary.h"
 #include "cschlinestylelibrary.h"
 #include "cschvoltageclasslibrary.h"
-#include "cschxmlnode.h"
+#include "cschxmlnode_p.h"
 #include "ctarvek.h"
 
 #include <QDir>

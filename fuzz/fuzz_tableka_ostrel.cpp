@@ -4,7 +4,7 @@
 #include "fuzzcatalogue.h"
 
 #include "cschtableka_library.h"
-#include "cschxmlnode.h"
+#include "cschxmlnode_p.h"
 #include "ctarvek.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "fuzzcommon.h"
 
 #include "cschtableka_library.h"
-#include "cschxmlnode.h"
+#include "cschxmlnode_p.h"
 
 #include <QDomDocument>
 #include <QXmlStreamReader>

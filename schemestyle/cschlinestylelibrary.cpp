@@ -2,10 +2,10 @@
 
 #include "cschcolorstylelibrary.h"
 #include "cschconvertutils.h"
-#include "cschxmlnode.h"
+#include "cschxmlnode_p.h"
 #include "csvgcolorpaintingproperties.h"
 #include "ctarvek.h"
-#include "schstylesectionutil.h"
+#include "schstylesectionutil_p.h"
 
 #include <QHash>
 #include <QXmlStreamReader>

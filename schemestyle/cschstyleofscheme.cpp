@@ -4,7 +4,7 @@
 #include "cschlinestylelibrary.h"
 #include "cschtableka_library.h"
 #include "cschvoltageclasslibrary.h"
-#include "cschxmlnode.h"
+#include "cschxmlnode_p.h"
 #include "ctarvek.h"
 #include "tarvekxmlreader_p.h"
 

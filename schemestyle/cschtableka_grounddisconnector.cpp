@@ -1,6 +1,6 @@
 #include "cschtableka_grounddisconnector.h"
 
-#include "cschtableka_fill.h"
+#include "cschtableka_fill_p.h"
 
 using namespace TableKAFill;
 

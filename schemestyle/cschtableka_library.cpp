@@ -11,7 +11,7 @@
 #include "cschtableka_loadbreakswitch.h"
 #include "cschtableka_protectedswitch.h"
 #include "cschtableka_shortcircuitingswitch.h"
-#include "cschxmlnode.h"
+#include "cschxmlnode_p.h"
 #include "csvgcolorpaintingproperties.h"
 #include "ctarvek.h"
 

@@ -1,7 +1,7 @@
 #include "cschtableka_protectedswitch.h"
 
 #include "cschtableka_disconnector.h"
-#include "cschtableka_fill.h"
+#include "cschtableka_fill_p.h"
 
 using namespace TableKAFill;
 

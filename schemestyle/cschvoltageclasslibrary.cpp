@@ -1,9 +1,9 @@
 #include "cschvoltageclasslibrary.h"
 
 #include "cschconvertutils.h"
-#include "cschxmlnode.h"
+#include "cschxmlnode_p.h"
 #include "ctarvek.h"
-#include "schstylesectionutil.h"
+#include "schstylesectionutil_p.h"
 
 #include <QXmlStreamReader>
 

@@ -1,4 +1,4 @@
-#include "cschxmlnode.h"
+#include "cschxmlnode_p.h"
 
 #include <QSaveFile>
 #include <QTextCodec>

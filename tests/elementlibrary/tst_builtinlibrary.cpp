@@ -12,7 +12,7 @@
 #include "ctarvekprimuse.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
-#include "tarvekprimpoints.h"
+#include "tarvekprimpoints_p.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "cschlinestylelibrary.h"
-#include "cschxmlnode.h"
+#include "cschxmlnode_p.h"
 #include "ctarvek.h"
 #include "scopedcurrentdir.h"
 

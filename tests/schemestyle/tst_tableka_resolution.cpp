@@ -1,6 +1,6 @@
 #include "cschcolorstylelibrary.h"
 #include "cschtableka_library.h"
-#include "cschxmlnode.h"
+#include "cschxmlnode_p.h"
 
 #include "tableka_testutil.h"
 

@@ -1,5 +1,5 @@
 #include "cschtableka_library.h"
-#include "cschxmlnode.h"
+#include "cschxmlnode_p.h"
 #include "ctarvek.h"
 
 #include "tableka_testutil.h"

@@ -1,5 +1,5 @@
 #include "cschvoltageclasslibrary.h"
-#include "cschxmlnode.h"
+#include "cschxmlnode_p.h"
 #include "ctarvek.h"
 #include "scopedcurrentdir.h"
 

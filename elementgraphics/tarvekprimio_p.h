@@ -1,5 +1,5 @@
-#ifndef TARVEKPRIMIO_H
-#define TARVEKPRIMIO_H
+#ifndef TARVEKPRIMIO_P_H
+#define TARVEKPRIMIO_P_H
 
 // Small pieces shared by the primitives' readers, writers and painters, so
 // that the DOM and the stream reader of one primitive read the same way.
@@ -48,4 +48,4 @@ inline QPen cosmeticPen(int width, const QColor& color, Qt::PenJoinStyle join)
 
 } // namespace TarvekPrimIo
 
-#endif // TARVEKPRIMIO_H
+#endif // TARVEKPRIMIO_P_H

@@ -1,5 +1,5 @@
-#ifndef TARVEKPROPERTYLISTCACHE_H
-#define TARVEKPROPERTYLISTCACHE_H
+#ifndef TARVEKPROPERTYLISTCACHE_P_H
+#define TARVEKPROPERTYLISTCACHE_P_H
 
 // While one catalogue file is streamed in, elements that take the same
 // templates in the same order and have no descriptions of their own end up
@@ -35,4 +35,4 @@ struct TarvekPropertyListCache
     QVector<Entry> entries;
 };
 
-#endif // TARVEKPROPERTYLISTCACHE_H
+#endif // TARVEKPROPERTYLISTCACHE_P_H

@@ -1,10 +1,10 @@
-#ifndef TARVEKPRIMPOINTS_H
-#define TARVEKPRIMPOINTS_H
+#ifndef TARVEKPRIMPOINTS_P_H
+#define TARVEKPRIMPOINTS_P_H
 
 // The "points" list shared by the polyline and the polygon. Internal to the library.
 
 #include "ctarvekprimpolyline.h"
-#include "tarvekprimio.h"
+#include "tarvekprimio_p.h"
 
 #include <QStringRef>
 #include <QVector>
@@ -69,4 +69,4 @@ inline void deleteAll(QVector<Point_struct*>* points)
 
 } // namespace TarvekPrimPoints
 
-#endif // TARVEKPRIMPOINTS_H
+#endif // TARVEKPRIMPOINTS_P_H

@@ -1,5 +1,5 @@
-#ifndef CSCHTABLEKA_FILL_H
-#define CSCHTABLEKA_FILL_H
+#ifndef CSCHTABLEKA_FILL_P_H
+#define CSCHTABLEKA_FILL_P_H
 
 #include "cschtableka_library.h"
 
@@ -219,4 +219,4 @@ inline void rectangleState(Style_TableKA_struct* r, const QString& setName, int 
 
 } // namespace TableKAFill
 
-#endif // CSCHTABLEKA_FILL_H
+#endif // CSCHTABLEKA_FILL_P_H

@@ -1,7 +1,7 @@
-#ifndef SCHSTYLESECTIONUTIL_H
-#define SCHSTYLESECTIONUTIL_H
+#ifndef SCHSTYLESECTIONUTIL_P_H
+#define SCHSTYLESECTIONUTIL_P_H
 
-#include "cschxmlnode.h"
+#include "cschxmlnode_p.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -66,4 +66,4 @@ void schAdoptRecords(QVector<Record*>& held, const QVector<Record*>& given)
     held = adopted;
 }
 
-#endif // SCHSTYLESECTIONUTIL_H
+#endif // SCHSTYLESECTIONUTIL_P_H

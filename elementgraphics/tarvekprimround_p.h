@@ -1,5 +1,5 @@
-#ifndef TARVEKPRIMROUND_H
-#define TARVEKPRIMROUND_H
+#ifndef TARVEKPRIMROUND_P_H
+#define TARVEKPRIMROUND_P_H
 
 // What the circle and the ellipse share. They are siblings with the same
 // centre, visibility and colour fields, differing only in their radii, so
@@ -7,7 +7,7 @@
 // the library.
 
 #include "ctarvekprim.h"
-#include "tarvekprimio.h"
+#include "tarvekprimio_p.h"
 
 #include <QPainter>
 #include <QRectF>
@@ -113,4 +113,4 @@ void paint(Round* r, QPainter* painter, float radiusX, float radiusY)
 
 } // namespace TarvekPrimRound
 
-#endif // TARVEKPRIMROUND_H
+#endif // TARVEKPRIMROUND_P_H

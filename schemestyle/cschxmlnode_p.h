@@ -1,5 +1,5 @@
-#ifndef CSCHXMLNODE_H
-#define CSCHXMLNODE_H
+#ifndef CSCHXMLNODE_P_H
+#define CSCHXMLNODE_P_H
 
 #include "tarvekglobal.h"
 
@@ -64,4 +64,4 @@ private:
     QString m_text;
 };
 
-#endif // CSCHXMLNODE_H
+#endif // CSCHXMLNODE_P_H

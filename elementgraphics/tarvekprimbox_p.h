@@ -1,11 +1,11 @@
-#ifndef TARVEKPRIMBOX_H
-#define TARVEKPRIMBOX_H
+#ifndef TARVEKPRIMBOX_P_H
+#define TARVEKPRIMBOX_P_H
 
 // The axis-aligned box that the rectangle and the arc share: read, written,
 // mirrored, scaled, turned and normalised the same way. Internal to the library.
 
 #include "ctarvekprim.h"
-#include "tarvekprimio.h"
+#include "tarvekprimio_p.h"
 
 namespace TarvekPrimBox {
 
@@ -74,4 +74,4 @@ void updateCorners(Box* box)
 
 } // namespace TarvekPrimBox
 
-#endif // TARVEKPRIMBOX_H
+#endif // TARVEKPRIMBOX_P_H

@@ -1,12 +1,12 @@
-#ifndef TARVEKPRIMSEGMENT_H
-#define TARVEKPRIMSEGMENT_H
+#ifndef TARVEKPRIMSEGMENT_P_H
+#define TARVEKPRIMSEGMENT_P_H
 
 // The straight segment that the line and the arrow share. The two classes are
 // siblings, not parent and child, so the common code lives here as templates
 // over their identical fields. Internal to the library.
 
 #include "ctarvekprim.h"
-#include "tarvekprimio.h"
+#include "tarvekprimio_p.h"
 
 #include <QLine>
 #include <QPainter>
@@ -101,4 +101,4 @@ QPen segmentPen(const Seg* seg)
 
 } // namespace TarvekPrimSegment
 
-#endif // TARVEKPRIMSEGMENT_H
+#endif // TARVEKPRIMSEGMENT_P_H
