@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <chrono>
+
 namespace {
 
 const int kMarksPerGroup = 10;
@@ -60,10 +62,14 @@ void BM_LoadMarks(benchmark::State& state)
     const QString path = fixture(groups);
     int held = 0;
     for (auto _ : state) {
-        CSchMarksLibrary library;
-        library.loadLibrary(path);
-        held = library.groupCount;
+        auto* library = new CSchMarksLibrary;
+        library->loadLibrary(path);
+        held = library->groupCount;
         benchmark::DoNotOptimize(held);
+        // Deleting the library is not part of the load.
+        state.PauseTiming();
+        delete library;
+        state.ResumeTiming();
     }
     if (held != groups)
         state.SkipWithError("the file did not load");
@@ -83,8 +89,60 @@ void BM_DomParseReference(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0) * kMarksPerGroup);
 }
 
+struct Timings
+{
+    double load = 0;   // construction and loadLibrary
+    double remove = 0; // deleting the filled library
+    double parse = 0;  // the bare DOM parse of the reference
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void measure(const QString& path, double weight, Timings* t)
+{
+    auto start = std::chrono::steady_clock::now();
+    auto* library = new CSchMarksLibrary;
+    library->loadLibrary(path);
+    benchmark::DoNotOptimize(library->groupCount);
+    t->load += secondsSince(start) * weight;
+    start = std::chrono::steady_clock::now();
+    delete library;
+    t->remove += secondsSince(start) * weight;
+
+    start = std::chrono::steady_clock::now();
+    QFile f(path);
+    f.open(QIODevice::ReadOnly | QIODevice::Text);
+    QDomDocument doc;
+    benchmark::DoNotOptimize(doc.setContent(f.readAll(), true));
+    t->parse += secondsSince(start) * weight;
+}
+
+// The two sizes taken in turn, so that a machine shared with other work
+// slows both alike. Each ratio is the large file's time over the small one's:
+// "load" the loads, "load_delete" with the library's deletion added,
+// "dom_reference" the bare DOM parse.
+void BM_LoadRatioInterleaved(benchmark::State& state)
+{
+    const QString small = fixture(200);
+    const QString large = fixture(2000);
+    Timings s;
+    Timings l;
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i)
+            measure(small, 0.1, &s);
+        measure(large, 1.0, &l);
+    }
+    state.counters["load"] = l.load / s.load;
+    state.counters["load_delete"] = (l.load + l.remove) / (s.load + s.remove);
+    state.counters["dom_reference"] = l.parse / s.parse;
+}
+
 } // namespace
 
+BENCHMARK(BM_LoadRatioInterleaved)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadMarks)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DomParseReference)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
