@@ -253,6 +253,13 @@ private slots:
         QCOMPARE(describeLibrary(library), QStringLiteral("1 groups loaded | {D4} Оперативные 1 [Не включать]"));
         QCOMPARE(library.getMarkByCaption(QStringLiteral("Не включать"))->text, QStringLiteral("Не включать! Работают люди"));
         QCOMPARE(library.getMarkByIndex(QStringLiteral("Оперативные"), 0)->fontName, QStringLiteral("Курсив"));
+
+        // Without a declaration the file is UTF-8.
+        QVERIFY(m_dir.write(QStringLiteral("undeclared.sstl"),
+                            QStringLiteral("<Varno_MarksLibrary><MarkGroup guid=\"{D4}\" name=\"Оперативные\"/>"
+                                           "<MarkGroup guid=\"{D5}\" name=\"Ещё\"/></Varno_MarksLibrary>").toUtf8()));
+        library.loadLibrary(m_dir.filePath(QStringLiteral("undeclared.sstl")));
+        QCOMPARE(library.getListOfGroups(), QStringList({QStringLiteral("Оперативные"), QStringLiteral("Ещё")}));
     }
 
     void emptyPathReadsFileName()
