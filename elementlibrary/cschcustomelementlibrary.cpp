@@ -1,6 +1,7 @@
 #include "cschcustomelementlibrary.h"
 
 #include "cschcustomelementstate.h"
+#include "cschxmlnode_p.h"
 #include "ctarvekelement.h"
 #include "ctarvekstate.h"
 
@@ -65,6 +66,7 @@ void CSchCustomElementLibrary::serialize(QDomDocument doc, QDomElement parent)
         // survive a save and a reload.
         element->serialize(doc, e);
         parent.appendChild(e);
+        CSchXmlNode::toXmlChars(e);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ctarvekprimuse.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
+#include "scopedcurrentdir.h"
 #include "tarvekprimpoints_p.h"
 
 #include <QFile>
@@ -111,6 +112,7 @@ class TestBuiltinLibrary : public QObject
     Q_OBJECT
 
 private:
+    ScopedCurrentDir m_cwd; // the catalogues' log goes there
     std::unique_ptr<CTarvek> m_dom;
     std::unique_ptr<CTarvek> m_stream;
 
