@@ -5,7 +5,7 @@
 #include "cschstyleofscheme.h"
 #include "ctarvek.h"
 #include "ctarvekelement.h"
-#include "scopedcurrentdir.h"
+#include "testcatalogue.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -64,28 +64,21 @@ class TestSaveSafety : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScopedCurrentDir> m_dir;
-    std::unique_ptr<CTarvek> m_catalogue;
+    std::unique_ptr<TestCatalogue> m_catalogue;
 
     bool save(CSchStyleOfScheme& doc, bool ostrel, const QString& path)
     {
-        return ostrel ? doc.saveOstrelXStyle(path, m_catalogue.get()) : doc.save(path);
+        return ostrel ? doc.saveOstrelXStyle(path, m_catalogue->get()) : doc.save(path);
     }
 
 private slots:
     void initTestCase()
     {
-        m_dir.reset(new ScopedCurrentDir);
-        QVERIFY(m_dir->isValid());
-        m_catalogue.reset(new CTarvek);
-        m_catalogue->log->Stop();
+        m_catalogue.reset(new TestCatalogue);
+        QVERIFY(m_catalogue->isValid());
     }
 
-    void cleanupTestCase()
-    {
-        m_catalogue.reset();
-        m_dir.reset();
-    }
+    void cleanupTestCase() { m_catalogue.reset(); }
 
     // A name with a character XML does not allow saves to a file that every
     // loader of its format reads, with U+FFFD in the character's place.
@@ -118,7 +111,7 @@ private slots:
         QFETCH(bool, ostrel);
         QFETCH(QString, name);
         QFETCH(QString, expected);
-        const QString path = m_dir->filePath(ostrel ? QStringLiteral("names.XStyle") : QStringLiteral("names.vstyle"));
+        const QString path = m_catalogue->dir().filePath(ostrel ? QStringLiteral("names.XStyle") : QStringLiteral("names.vstyle"));
         {
             CSchStyleOfScheme doc;
             addColorStyle(doc, name, QStringLiteral("#FF0000"));
@@ -133,7 +126,7 @@ private slots:
 
         if (ostrel) {
             CSchStyleOfScheme back;
-            QVERIFY(back.loadOstrelXStyle(path, m_catalogue.get()));
+            QVERIFY(back.loadOstrelXStyle(path, m_catalogue->get()));
             QVERIFY(colorStyleNames(back).contains(expected));
             return;
         }
