@@ -197,6 +197,37 @@ private slots:
         QCOMPARE(read->heigthCrossValue, computed);
     }
 
+    // Windows-1251 cannot hold a character outside the Basic Multilingual
+    // Plane, so the Ostrel writer puts a character reference; Varno files
+    // (UTF-8) keep it as it is.
+    void charactersOutsideTheBmp_data()
+    {
+        QTest::addColumn<bool>("ostrel");
+        QTest::addRow("Varno") << false;
+        QTest::addRow("Ostrel") << true;
+    }
+
+    void charactersOutsideTheBmp()
+    {
+        QFETCH(bool, ostrel);
+        const QString name = QStringLiteral("A") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("Z");
+        CSchStyleOfScheme doc;
+        doc.colorStyleLibrary->colorStyles.append(new COLOR_STYLE_struct{name, QString(), QStringLiteral("#FF0000")});
+        doc.colorStyleLibrary->colorStyleCount = 1;
+        const QString path = m_catalogue->dir().filePath(ostrel ? QStringLiteral("bmp.XStyle") : QStringLiteral("bmp.vstyle"));
+        QVERIFY(ostrel ? doc.saveOstrelXStyle(path, m_catalogue->get()) : doc.save(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().contains("&#x1f600;"), ostrel);
+
+        CSchStyleOfScheme back;
+        QVERIFY(ostrel ? back.loadOstrelXStyle(path, m_catalogue->get()) : back.load(path));
+        QCOMPARE(back.colorStyleLibrary->colorStyles.size(), 1);
+        if (ostrel)
+            QEXPECT_FAIL("Ostrel", "Qt 5's DOM reader keeps only the low 16 bits of such a reference", Continue);
+        QCOMPARE(back.colorStyleLibrary->colorStyles.first()->name, name);
+    }
+
     // An Ostrel colour written as a decimal number becomes "#" and its hex
     // digits as they stand: no blue/red swap as for "$" colours, no padding.
     void decimalOstrelColours_data()
