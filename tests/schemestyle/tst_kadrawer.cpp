@@ -597,6 +597,15 @@ private slots:
         }
     }
 
+    void penWidthsStayInQPensRange()
+    {
+        auto square = [](CSchTableKA_State& s, QPainter* p) { s.drawMaskSquare(p); };
+        QVERIFY(logOf(QStringLiteral("wf=32767"), square).contains(QLatin1String("pen 32767c #0000ff")));
+        QCOMPARE(logOf(QStringLiteral("wf=32768"), square), QString());
+        auto trolleys = [](CSchTableKA_State& s, QPainter* p) { s.drawTrolleys(p, 3); };
+        QCOMPARE(logOf(QStringLiteral("wf=40000"), trolleys), QString());
+    }
+
     void contactLeavesTheEndsWhenItDrawsNothing()
     {
         CSchTableKA_State d;
