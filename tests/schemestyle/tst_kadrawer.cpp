@@ -20,11 +20,6 @@ using Routine = std::function<void(CSchTableKA_State&, QPainter*)>;
 // Every drawing routine, called the way drawState calls it.
 QVector<QPair<const char*, Routine>> allRoutines()
 {
-    int a = 0;
-    int b = 0;
-    int c = 0;
-    int d = 0;
-    Q_UNUSED(a)
     return {
         {"drawState", [](CSchTableKA_State& s, QPainter* p) { s.drawState(p); }},
         {"drawSlidingSwitch", [](CSchTableKA_State& s, QPainter* p) { s.drawSlidingSwitch(p); }},
