@@ -10,6 +10,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -589,6 +590,42 @@ private slots:
             if (!check)
                 continue;
             QVERIFY2(log.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(r.first, log)));
+        }
+    }
+
+    // Frame mode 0 switches parts off only in the routines that say so
+    // (withdrawable part, square, circle, rectangle, hexagon, rhomb, arrow
+    // bar); every other routine draws the same with it.
+    void frameModeZero_data()
+    {
+        QTest::addColumn<QByteArray>("routine");
+        QTest::addColumn<bool>("consulted");
+        const QByteArray consulting[] = {"drawState", "drawSlidingSwitch", "drawMaskSquare", "drawMaskCircle",
+                                         "drawMaskRectangle", "drawMaskHexagonCylinder", "drawMaskRhombVN",
+                                         "drawCrossArrowUp", "drawCrossArrowDown"};
+        for (const auto& r : allRoutines()) {
+            const QByteArray name(r.first);
+            const bool consulted = std::find(std::begin(consulting), std::end(consulting), name) != std::end(consulting);
+            QTest::addRow("%s", r.first) << name << consulted;
+        }
+    }
+
+    void frameModeZero()
+    {
+        QFETCH(QByteArray, routine);
+        QFETCH(bool, consulted);
+        for (const auto& r : allRoutines()) {
+            if (routine != r.first)
+                continue;
+            const QString setup = QLatin1String(kDrawsEverything) + QStringLiteral(" Y=26 H=52 mask=");
+            for (const char* mask : {"1", "2", "3", "4", "7", "8", "12"}) {
+                const QString on = logOf(setup + QLatin1String(mask), r.second);
+                const QString off = logOf(setup + QLatin1String(mask) + QStringLiteral(" wfm=0"), r.second);
+                if (!consulted)
+                    QCOMPARE(off, on);
+                else if (mask == QByteArray("1"))
+                    QVERIFY(off != on);
+            }
         }
     }
 
