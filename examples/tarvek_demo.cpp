@@ -10,6 +10,7 @@
 #include "ctarvekelement.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
+#include "kasheet.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -205,5 +206,6 @@ int main(int argc, char** argv)
         return 1;
     }
     out << "Contact sheet: " << path << "\n";
+    writeKASheet(QStringLiteral("tarvek_ka_sheet.png"));
     return 0;
 }
