@@ -77,7 +77,8 @@ public:
     QVector<Draw_Path_struct*> commands;
 
 private:
-    void readVisibility();
+    // Both roads read through here: "d", the painting attributes, then the parse.
+    void read(const Attributes& attrs);
     void deleteCommands();
     Q_DISABLE_COPY(CTarvekPrimPath)
 };
