@@ -24,6 +24,7 @@ public:
     void setBlinkingStrokeWidth(float width) override;
     void setDefaultStrokeWidth() override;
     void draw(QPainter* painter) override;
+    // Paints the head at the end point with the painter's current pen and brush.
     void drawArrow(QPainter* painter);
 
     float x1;

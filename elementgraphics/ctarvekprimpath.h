@@ -51,14 +51,18 @@ public:
     void setBlinkingStrokeWidth(float width) override;
     void draw(QPainter* painter) override;
 
+    // Parses d into records appended to those held: parse after clear() for
+    // exactly the records of d.
     void readPathString();
     void initDefault(Draw_Path_struct* record);
+    // Parse one record's parameter text by its kind.
     void fill_A(Draw_Path_struct* record);
     void fill_C(Draw_Path_struct* record);
     void fill_L(Draw_Path_struct* record);
     void fill_M(Draw_Path_struct* record);
     void fill_Q(Draw_Path_struct* record);
 
+    // Add one command to the path being built and move the current point.
     void draw_A(Draw_Path_struct* record, QPainterPath* path);
     void draw_C(Draw_Path_struct* record, QPainterPath* path);
     void draw_L(Draw_Path_struct* record, QPainterPath* path);
