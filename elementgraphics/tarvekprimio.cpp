@@ -28,6 +28,8 @@ QString ElementSource::qualifiedText(QLatin1String qualifiedName) const
         }
         return QString();
     }
+    if (!m_element)
+        return QString();
     const QDomNamedNodeMap attrs = m_element->attributes();
     for (int i = 0; i < attrs.count(); ++i) {
         const QDomNode attr = attrs.item(i);
@@ -37,27 +39,31 @@ QString ElementSource::qualifiedText(QLatin1String qualifiedName) const
     return QString();
 }
 
+// The attribute groups have a reader for each road under the same names.
+template <class Group>
+void readGroup(Group* group, const QDomElement* element, QXmlStreamReader* reader)
+{
+    if (reader)
+        group->fill_StreamReader(reader);
+    else if (element)
+        group->fill(*element);
+}
+
 void ElementSource::readPainting(CSvgColorPaintingProperties* props) const
 {
-    if (m_reader)
-        props->fill_StreamReader(m_reader);
-    else
-        props->fill(*m_element);
+    readGroup(props, m_element, m_reader);
 }
 
 void ElementSource::readFont(CSvgFontProperties* props) const
 {
-    if (m_reader)
-        props->fill_StreamReader(m_reader);
-    else
-        props->fill(*m_element);
+    readGroup(props, m_element, m_reader);
 }
 
 void ElementSource::readText(QString* text) const
 {
-    if (!m_reader)
+    if (m_element)
         *text = m_element->text();
-    else if (m_reader->isStartElement())
+    else if (m_reader && m_reader->isStartElement())
         *text = TarvekXml::readElementText(m_reader);
 }
 

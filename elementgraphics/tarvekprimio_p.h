@@ -34,7 +34,7 @@ public:
         , m_reader(nullptr)
     {
     }
-    // The reader stands on the element's start tag.
+    // The reader stands on the element's start tag; a null reader gives nothing.
     explicit ElementSource(QXmlStreamReader* reader)
         : AttributeSource(reader)
         , m_element(nullptr)
