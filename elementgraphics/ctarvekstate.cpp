@@ -209,17 +209,13 @@ void CTarvekState::copyState(CTarvekState* source)
 
 void CTarvekState::serialize(QDomDocument document, QDomElement stateElement)
 {
-    const QPair<QLatin1String, const QString*> texts[] = {
+    TarvekPrimIo::writeNonEmpty(stateElement, {
         {QLatin1String("id"), &id},
         {QLatin1String("state"), &state},
         {QLatin1String("state2"), &state2},
         {QLatin1String("style"), &style},
         {QLatin1String("styleMirror"), &styleMirror},
-    };
-    for (const auto& t : texts) {
-        if (!t.second->isEmpty())
-            stateElement.setAttribute(t.first, *t.second);
-    }
+    });
     colorProps.serialize(stateElement);
     fontProps.serialize(stateElement);
     for (CTarvekPrim* prim : qAsConst(prims))

@@ -12,10 +12,13 @@
 #include <QColor>
 #include <QDomElement>
 #include <QLatin1String>
+#include <QPair>
 #include <QPen>
 #include <QString>
 #include <QStringRef>
 #include <QXmlStreamReader>
+
+#include <initializer_list>
 
 class CSvgFontProperties;
 
@@ -60,6 +63,15 @@ private:
 inline QString formatNumber(float value)
 {
     return QString::asprintf("%.2f", double(value));
+}
+
+// Writes each named text onto element, leaving out the empty ones.
+inline void writeNonEmpty(QDomElement element, std::initializer_list<QPair<QLatin1String, const QString*>> texts)
+{
+    for (const auto& t : texts) {
+        if (!t.second->isEmpty())
+            element.setAttribute(t.first, *t.second);
+    }
 }
 
 // A fill or stroke hides its part only when its text says exactly so; an

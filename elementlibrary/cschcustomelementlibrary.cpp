@@ -29,16 +29,12 @@ void writePrimExtras(const CTarvekPrim* prim, QDomElement e)
         return;
     }
     const CSvgColorPaintingProperties& c = prim->colorProps;
-    const QPair<QLatin1String, const QString*> texts[] = {
+    TarvekPrimIo::writeNonEmpty(e, {
         {QLatin1String("opacity"), &c.opacityText},
         {QLatin1String("custom-color"), &c.customColorText},
         {QLatin1String("custom-color1"), &c.customColor1Text},
         {QLatin1String("custom-color2"), &c.customColor2Text},
-    };
-    for (const auto& t : texts) {
-        if (!t.second->isEmpty())
-            e.setAttribute(t.first, *t.second);
-    }
+    });
 }
 
 // A floating-point number written so that it reads back to the same float.
@@ -54,16 +50,12 @@ QString exactNumber(float value)
 // stored before read as they did.
 void writeStateExtras(const CTarvekState* st, QDomElement se)
 {
-    const QPair<QLatin1String, const QString*> texts[] = {
+    TarvekPrimIo::writeNonEmpty(se, {
         {QLatin1String("id"), &st->id},
         {QLatin1String("state2"), &st->state2},
         {QLatin1String("style"), &st->style},
         {QLatin1String("styleMirror"), &st->styleMirror},
-    };
-    for (const auto& t : texts) {
-        if (!t.second->isEmpty())
-            se.setAttribute(t.first, *t.second);
-    }
+    });
     // -1 is "not given": the box then comes from the element.
     if (st->width != -1.0f)
         se.setAttribute(QStringLiteral("width"), exactNumber(st->width));
