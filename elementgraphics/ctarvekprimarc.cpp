@@ -7,7 +7,6 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
-#include <typeinfo>
 
 using TarvekXml::truncToInt;
 
@@ -57,9 +56,9 @@ void CTarvekPrimArc::read(const Attributes& attrs)
 
 void CTarvekPrimArc::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
+    const CTarvekPrimArc* other = TarvekPrimIo::sameKind(this, source);
+    if (!other)
         return;
-    const CTarvekPrimArc* other = static_cast<CTarvekPrimArc*>(source);
     TarvekPrimBox::copyBox(this, other);
     startAngle = other->startAngle;
     spanAngle = other->spanAngle;

@@ -7,7 +7,6 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
-#include <typeinfo>
 
 namespace {
 
@@ -275,9 +274,9 @@ void CTarvekPrimPath::fill_Q(Draw_Path_struct* record)
 
 void CTarvekPrimPath::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
+    CTarvekPrimPath* src = TarvekPrimIo::sameKind(this, source);
+    if (!src)
         return;
-    auto* src = static_cast<CTarvekPrimPath*>(source);
     d = src->d;
     strokeVisible = src->strokeVisible;
     fillVisible = src->fillVisible;

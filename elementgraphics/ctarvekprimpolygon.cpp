@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
-#include <typeinfo>
 
 CTarvekPrimPolygon::CTarvekPrimPolygon(CTarvekState* state, CSchCustomElementState* customState)
     : CTarvekPrim(state, customState)
@@ -65,10 +64,8 @@ void CTarvekPrimPolygon::resetScaledPoints()
 
 void CTarvekPrimPolygon::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
-        return;
-    CTarvekPrimPolygon* other = static_cast<CTarvekPrimPolygon*>(source);
-    if (other == this)
+    CTarvekPrimPolygon* other = TarvekPrimIo::sameKind(this, source);
+    if (!other || other == this)
         return;
     TarvekPrimPoints::appendCopies(&points, other->points);
     resetScaledPoints();

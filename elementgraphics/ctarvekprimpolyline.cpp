@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
-#include <typeinfo>
 
 using TarvekXml::truncToInt;
 
@@ -69,10 +68,8 @@ void CTarvekPrimPolyline::rebuildSegments()
 
 void CTarvekPrimPolyline::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
-        return;
-    CTarvekPrimPolyline* other = static_cast<CTarvekPrimPolyline*>(source);
-    if (other == this)
+    CTarvekPrimPolyline* other = TarvekPrimIo::sameKind(this, source);
+    if (!other || other == this)
         return;
     TarvekPrimPoints::appendCopies(&points, other->points);
     rebuildSegments();

@@ -7,7 +7,6 @@
 #include <QRect>
 #include <QXmlStreamReader>
 
-#include <typeinfo>
 
 using TarvekXml::truncToInt;
 
@@ -61,9 +60,9 @@ void CTarvekPrimRect::read(const Attributes& attrs)
 
 void CTarvekPrimRect::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
+    const CTarvekPrimRect* other = TarvekPrimIo::sameKind(this, source);
+    if (!other)
         return;
-    const CTarvekPrimRect* other = static_cast<CTarvekPrimRect*>(source);
     TarvekPrimBox::copyBox(this, other);
     rx = other->rx;
     ry = other->ry;

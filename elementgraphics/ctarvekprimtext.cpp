@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
-#include <typeinfo>
 
 using TarvekXml::truncToInt;
 
@@ -51,9 +50,9 @@ void CTarvekPrimText::read(const Attributes& attrs)
 
 void CTarvekPrimText::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
+    CTarvekPrimText* src = TarvekPrimIo::sameKind(this, source);
+    if (!src)
         return;
-    auto* src = static_cast<CTarvekPrimText*>(source);
     sx = src->sx;
     sy = src->sy;
     x = src->x;

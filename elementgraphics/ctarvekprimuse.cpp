@@ -4,7 +4,6 @@
 
 #include <QXmlStreamReader>
 
-#include <typeinfo>
 
 CTarvekPrimUse::CTarvekPrimUse(CTarvekState* state, CSchCustomElementState* customState)
     : CTarvekPrim(state, customState), x(0), y(0)
@@ -42,9 +41,9 @@ void CTarvekPrimUse::read(const Attributes& attrs)
 
 void CTarvekPrimUse::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
+    CTarvekPrimUse* src = TarvekPrimIo::sameKind(this, source);
+    if (!src)
         return;
-    auto* src = static_cast<CTarvekPrimUse*>(source);
     x = src->x;
     y = src->y;
     setReference(src->href);

@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 
 #include <initializer_list>
+#include <typeinfo>
 
 class CSvgFontProperties;
 
@@ -101,6 +102,16 @@ inline QPen cosmeticPen(float width, const QColor& color, Qt::PenJoinStyle join)
     pen.setColor(color);
     pen.setCosmetic(true);
     return pen;
+}
+
+// The source as the receiver's own class, or null when it is null or of any
+// other class: a primitive copies only its exact kind (a line not an arrow).
+template <class Prim>
+Prim* sameKind(const Prim* self, CTarvekPrim* source)
+{
+    if (!source || typeid(*source) != typeid(*self))
+        return nullptr;
+    return static_cast<Prim*>(source);
 }
 
 // Element tag of a kind code; empty outside 0..10.

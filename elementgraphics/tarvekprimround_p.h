@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QRectF>
 
-#include <typeinfo>
 
 namespace TarvekPrimRound {
 
@@ -20,9 +19,9 @@ namespace TarvekPrimRound {
 template <class Round>
 Round* copyCommon(Round* r, CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*r))
+    Round* src = TarvekPrimIo::sameKind(r, source);
+    if (!src)
         return nullptr;
-    Round* src = static_cast<Round*>(source);
     r->cx = src->cx;
     r->cy = src->cy;
     r->fillVisible = src->fillVisible;

@@ -11,7 +11,6 @@
 #include <QLine>
 #include <QPainter>
 
-#include <typeinfo>
 
 namespace TarvekPrimSegment {
 
@@ -42,9 +41,9 @@ void serialize(Seg* seg, QDomElement element)
 template <class Seg>
 void copyFrom(Seg* seg, CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*seg))
+    Seg* other = TarvekPrimIo::sameKind(seg, source);
+    if (!other)
         return;
-    Seg* other = static_cast<Seg*>(source);
     seg->x1 = other->x1;
     seg->y1 = other->y1;
     seg->x2 = other->x2;
