@@ -49,7 +49,8 @@ public:
     // Copies only from a primitive of exactly the same class; anything else changes nothing.
     virtual void copyFromPrim(CTarvekPrim* source);
     virtual void serialize(QDomElement element);
-    // Mirrors the model x coordinates across the element width; drawn so from the next setScale.
+    // Mirrors the model x coordinates across the element width (a second call
+    // mirrors back); drawn so from the next setScale.
     virtual void setXMirror();
     // scale multiplies the geometry (model units to pixels); rotation in degrees,
     // positive clockwise on screen. The scheme zoom only widens the pens.
