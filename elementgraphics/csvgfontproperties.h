@@ -32,6 +32,7 @@ public:
     static int getWeightSizeFromString(const QString& text);
     static int getStyleFromString(const QString& text);
 
+    // The font attributes of a CSS-like "style" text ("font-size:10px;font-weight:bold"); `unused` is ignored.
     void getFontPropertiesFromStyle(const QString& style, int unused);
 
     QFont font;

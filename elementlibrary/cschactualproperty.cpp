@@ -1,5 +1,6 @@
 #include "cschactualproperty.h"
 
+#include "cschxmlnode_p.h"
 #include "ctarvekelement.h"
 #include "ctarvekproperty.h"
 
@@ -205,6 +206,7 @@ void CSchActualProperty::serializePropertyTag(QDomDocument doc, QDomElement pare
     }
     if (!groupElement.isNull())
         parent.appendChild(groupElement);
+    CSchXmlNode::toXmlChars(groupElement);
 }
 
 void CSchActualProperty::serialize(QDomElement e)

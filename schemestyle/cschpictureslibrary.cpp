@@ -1,4 +1,5 @@
 #include "cschpictureslibrary.h"
+#include "cschxmlnode_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QBuffer>
@@ -111,6 +112,7 @@ void CSchPicturesLibrary::serialize(QDomDocument document, QDomElement parent)
         if (!rec->data.isEmpty())
             bmp.appendChild(document.createTextNode(QString::fromLatin1(rec->data.toBase64())));
         parent.appendChild(bmp);
+        CSchXmlNode::toXmlChars(bmp);
     }
 }
 

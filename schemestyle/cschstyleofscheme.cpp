@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -317,17 +316,7 @@ bool CSchStyleOfScheme::saveOstrelXStyle(const QString& path, CTarvek* library)
 
 bool CSchStyleOfScheme::saveDomDocument(const QString& text, const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return CSchXmlNode::replaceFile(path, text.toUtf8());
 }
 
 QString CSchStyleOfScheme::domElementToString(const QDomElement& element)

@@ -18,4 +18,8 @@ bool readStateXml(CTarvekState* state, const QString& xml, XmlReader reader);
 // attributes only, then on to the element's end.
 bool readPrimXml(CTarvekPrim* prim, const QString& xml, XmlReader reader);
 
+// The element tag a primitive is written under by serializePrim; empty for
+// a kind code without one.
+QString primTagOf(CTarvekPrim* prim);
+
 #endif // PRIMREADING_H

@@ -1,5 +1,6 @@
 #include "cschconvertutils.h"
 #include "ctarvek.h"
+#include "scopedcurrentdir.h"
 
 #include <QDomDocument>
 #include <QtTest>
@@ -119,6 +120,7 @@ void TestConvertUtils::fromAttrWithCatalogue()
 {
     QFETCH(QString, value);
     QFETCH(QString, out);
+    static ScopedCurrentDir cwd; // the catalogue's log goes there
     static CTarvek catalogue;
     QDomDocument doc;
     QDomElement e = doc.createElement(QStringLiteral("e"));

@@ -12,6 +12,8 @@
 #include "ctarvekprimuse.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
+#include "primreading.h"
+#include "scopedcurrentdir.h"
 #include "tarvekprimpoints_p.h"
 
 #include <QFile>
@@ -111,6 +113,7 @@ class TestBuiltinLibrary : public QObject
     Q_OBJECT
 
 private:
+    ScopedCurrentDir m_cwd; // the catalogues' log goes there
     std::unique_ptr<CTarvek> m_dom;
     std::unique_ptr<CTarvek> m_stream;
 
@@ -412,7 +415,7 @@ private slots:
         const QRegularExpression pathLetters(QStringLiteral("^M[MCAz0-9 .,\\-]*$"));
         forEachPrim(c, [&](CTarvekElement* e, CTarvekState* st, CTarvekPrim* prim) {
             ++byKind[prim->primType];
-            const QString where = st->id + QLatin1Char(' ') + CTarvekPrim::primTag(prim->primType);
+            const QString where = st->id + QLatin1Char(' ') + primTagOf(prim);
             switch (prim->primType) {
             case CTarvekPrim::PrimLine:
                 if (prim->colorProps.strokeText.isEmpty())

@@ -3,6 +3,7 @@
 #include "ctarvekelement.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
+#include "scopedcurrentdir.h"
 #include "tarvektestutil.h"
 
 #include <QDomDocument>
@@ -17,6 +18,7 @@ class TestElement : public QObject
     Q_OBJECT
 
 private:
+    ScopedCurrentDir m_cwd; // the catalogue's log goes there
     CTarvek* catalogue = nullptr;
     QDomDocument fixture;
 
