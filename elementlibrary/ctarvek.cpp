@@ -7,8 +7,11 @@
 #include "tarvekpropertylistcache_p.h"
 #include "tarvekxmlreader_p.h"
 
+#include <QBuffer>
 #include <QDomElement>
 #include <QFile>
+
+#include <new>
 
 namespace {
 
@@ -236,7 +239,12 @@ bool CTarvek::loadLibrary(const QString& fileName, QString* errorText, int* line
     logLine(label, QStringLiteral("begin"));
     clear();
     logLine(label, QStringLiteral("clear()"));
-    return readAndFillDom(fileName, errorText, line, column);
+    try {
+        return readAndFillDom(fileName, errorText, line, column);
+    } catch (const std::bad_alloc&) {
+        outOfMemory(label, errorText, line, column);
+        return false;
+    }
 }
 
 bool CTarvek::loadResourceLibrary(const QString& fileName, QString* errorText, int* line, int* column)
@@ -245,9 +253,24 @@ bool CTarvek::loadResourceLibrary(const QString& fileName, QString* errorText, i
     logLine(label, QStringLiteral("begin"));
     clear();
     logLine(label, QStringLiteral("clear( )"));
-    if (readMode == 2)
-        return readLibrary_StreamReader(fileName, errorText, line, column);
-    return readAndFillDom(fileName, errorText, line, column);
+    try {
+        if (readMode == 2)
+            return readLibrary_StreamReader(fileName, errorText, line, column);
+        return readAndFillDom(fileName, errorText, line, column);
+    } catch (const std::bad_alloc&) {
+        outOfMemory(label, errorText, line, column);
+        return false;
+    }
+}
+
+void CTarvek::outOfMemory(const QString& label, QString* errorText, int* line, int* column)
+{
+    streamReader.setDevice(nullptr);
+    m_propertyListCache = nullptr;
+    clear();
+    const QString message = QStringLiteral("Not enough memory to read the file.");
+    logLine(label, message);
+    setOut(errorText, line, column, message, -1, -1);
 }
 
 bool CTarvek::readAndFillDom(const QString& fileName, QString* errorText, int* line, int* column)
@@ -258,8 +281,8 @@ bool CTarvek::readAndFillDom(const QString& fileName, QString* errorText, int* l
     return true;
 }
 
-bool CTarvek::openForReading(const QString& label, const QString& fileName, QFile& file, QString* errorText,
-                             int* line, int* column)
+bool CTarvek::readCheckedBytes(const QString& label, const QString& fileName, bool domRoad, QByteArray* bytes,
+                               QString* errorText, int* line, int* column)
 {
     logLine(label, QStringLiteral("FileName=%1").arg(fileName));
     if (fileName.isEmpty()) {
@@ -267,11 +290,19 @@ bool CTarvek::openForReading(const QString& label, const QString& fileName, QFil
         setOut(errorText, line, column, tr("Name of file is empty"), -1, -1);
         return false;
     }
-    file.setFileName(fileName);
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         const QString reason = file.errorString();
         logLine(label, QStringLiteral("Cannot open file %1:\n%2.").arg(fileName, reason));
         setOut(errorText, line, column, tr("Cannot open file %1:\n%2.").arg(fileName, reason), -1, -1);
+        return false;
+    }
+    *bytes = file.readAll();
+    file.close();
+    QString message;
+    if (!TarvekXml::checkDocument(*bytes, domRoad ? TarvekXml::Road::Dom : TarvekXml::Road::Stream, &message)) {
+        logLine(label, message);
+        setOut(errorText, line, column, message, -1, -1);
         return false;
     }
     return true;
@@ -280,43 +311,45 @@ bool CTarvek::openForReading(const QString& label, const QString& fileName, QFil
 bool CTarvek::readFile(const QString& fileName, QString* errorText, int* line, int* column)
 {
     const QString label = QStringLiteral("readFile()");
-    QFile file;
-    if (!openForReading(label, fileName, file, errorText, line, column))
-        return false;
-
-    const QByteArray bytes = file.readAll();
-    if (TarvekXml::isNestedTooDeep(bytes)) {
-        const QString message = QStringLiteral("The file is nested more than %1 levels deep.")
-                                    .arg(TarvekXml::kMaxNestingDepth);
-        logLine(label, message);
-        setOut(errorText, line, column, tr("The file is nested more than %1 levels deep.")
-                                            .arg(TarvekXml::kMaxNestingDepth), -1, -1);
-        file.close();
-        return false;
-    }
-
-    QString message;
-    int errorLine = -1;
-    int errorColumn = -1;
-    if (!doc.setContent(bytes, true, &message, &errorLine, &errorColumn)) {
-        logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
-                           .arg(QString::number(errorLine), QString::number(errorColumn), message));
-        setOut(errorText, line, column, message, errorLine, errorColumn);
-        file.close();
+    try {
+        QByteArray bytes;
+        if (!readCheckedBytes(label, fileName, true, &bytes, errorText, line, column))
+            return false;
+        QString message;
+        int errorLine = -1;
+        int errorColumn = -1;
+        if (!doc.setContent(bytes, true, &message, &errorLine, &errorColumn)) {
+            logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
+                               .arg(QString::number(errorLine), QString::number(errorColumn), message));
+            setOut(errorText, line, column, message, errorLine, errorColumn);
+            return false;
+        }
+        setOut(errorText, line, column, QString(), -1, -1);
+        return true;
+    } catch (const std::bad_alloc&) {
+        outOfMemory(label, errorText, line, column);
         return false;
     }
-    setOut(errorText, line, column, QString(), -1, -1);
-    file.close();
-    return true;
 }
 
 bool CTarvek::readLibrary_StreamReader(const QString& fileName, QString* errorText, int* line, int* column)
 {
     const QString label = QStringLiteral("readLibrary_StreamReader()");
-    QFile file;
-    if (!openForReading(label, fileName, file, errorText, line, column))
+    try {
+        return readStream(label, fileName, errorText, line, column);
+    } catch (const std::bad_alloc&) {
+        outOfMemory(label, errorText, line, column);
         return false;
+    }
+}
 
+bool CTarvek::readStream(const QString& label, const QString& fileName, QString* errorText, int* line, int* column)
+{
+    QByteArray bytes;
+    if (!readCheckedBytes(label, fileName, false, &bytes, errorText, line, column))
+        return false;
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     streamReader.setDevice(&file);
     TarvekPropertyListCache listCache;
     m_propertyListCache = &listCache;
@@ -344,9 +377,8 @@ bool CTarvek::readLibrary_StreamReader(const QString& fileName, QString* errorTe
         setOut(errorText, line, column, message, errorLine, errorColumn);
         ok = false;
     }
-    // The reader must not keep a pointer to the file that goes out of scope.
+    // The reader must not keep a pointer to the buffer that goes out of scope.
     streamReader.setDevice(nullptr);
-    file.close();
     return ok;
 }
 
@@ -789,10 +821,39 @@ bool CTarvek::loadOstrelVarnoTranslate(const QString& fileName)
         logLine(label, QStringLiteral("Cannot read file %1:  %2.").arg(fileName, file.errorString()));
         return false;
     }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QString refusal;
+    if (!TarvekXml::checkDocument(bytes, TarvekXml::Road::Stream, &refusal)) {
+        logLine(label, refusal);
+        return false;
+    }
     // The whole file is parsed before anything is taken over, so a file that
     // breaks off anywhere leaves the table as it was.
     QVector<Ostrel_Varno_Translate_struct*> read;
-    QXmlStreamReader r(&file);
+    try {
+        if (!readTranslation(bytes, &read)) {
+            qDeleteAll(read);
+            return false;
+        }
+        translates.reserve(translates.size() + read.size());
+    } catch (const std::bad_alloc&) {
+        qDeleteAll(read);
+        logLine(label, QStringLiteral("Not enough memory to read the file."));
+        return false;
+    }
+    translates += read;
+    translateCount = translates.size();
+    // Built here rather than by the first look-up, so that look-ups from
+    // several threads after a load only read the index.
+    ensureTranslateIndex();
+    return true;
+}
+
+bool CTarvek::readTranslation(const QByteArray& bytes, QVector<Ostrel_Varno_Translate_struct*>* read)
+{
+    const QString label = QStringLiteral("loadOstrelVarnoTranslate()");
+    QXmlStreamReader r(bytes);
     const QString ostrelName = QStringLiteral("nameOstrel");
     const QString varnoName = QStringLiteral("nameVarno");
     bool seenTranslation = false;
@@ -808,9 +869,9 @@ bool CTarvek::loadOstrelVarnoTranslate(const QString& fileName)
             } else if (depth == 3 && inTranslation && r.qualifiedName() == QLatin1String("Attr")) {
                 const QXmlStreamAttributes attributes = r.attributes();
                 auto* pair = new Ostrel_Varno_Translate_struct;
+                read->append(pair);
                 pair->nameOstrel = attributes.value(ostrelName).toString();
                 pair->nameVarno = attributes.value(varnoName).toString();
-                read.append(pair);
             }
             break;
         case QXmlStreamReader::EndElement:
@@ -825,16 +886,8 @@ bool CTarvek::loadOstrelVarnoTranslate(const QString& fileName)
     if (r.hasError()) {
         logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
                            .arg(QString::number(r.lineNumber()), QString::number(r.columnNumber()), r.errorString()));
-        qDeleteAll(read);
-        file.close();
         return false;
     }
-    file.close();
-    translates += read;
-    translateCount = translates.size();
-    // Built here rather than by the first look-up, so that look-ups from
-    // several threads after a load only read the index.
-    ensureTranslateIndex();
     return true;
 }
 
