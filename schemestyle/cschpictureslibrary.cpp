@@ -7,9 +7,29 @@
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
+#include <new>
+
 namespace {
 
 const QString kBmp = QStringLiteral("Bmp");
+
+// A picture is decoded only when the size its header declares stays within
+// these: a few hundred bytes of header can declare an image of gigabytes.
+// Above them the record keeps its bytes, draws nothing and is written back
+// as it came.
+const qint64 kMaxPixels = 64LL * 1000 * 1000;
+const qint64 kMaxDecodedBytes = 256LL * 1024 * 1024;
+
+bool declaredSizeFits(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return false; // a reader that cannot tell its size first is not trusted with the bytes
+    const qint64 pixels = qint64(size.width()) * qint64(size.height());
+    const QImage::Format format = reader.imageFormat();
+    const qint64 bitsPerPixel = format == QImage::Format_Invalid ? 32 : qMax(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
+    return pixels <= kMaxPixels && pixels * bitsPerPixel / 8 <= kMaxDecodedBytes;
+}
 
 bool loadImage(const QByteArray& data, QImage* out)
 {
@@ -20,9 +40,15 @@ bool loadImage(const QByteArray& data, QImage* out)
     if (!buffer.open(QIODevice::ReadOnly))
         return false;
     QImageReader reader(&buffer);
-    QImage image;
-    if (!reader.read(&image))
+    if (!declaredSizeFits(reader))
         return false;
+    QImage image;
+    try {
+        if (!reader.read(&image))
+            return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     *out = image;
     return true;
 }

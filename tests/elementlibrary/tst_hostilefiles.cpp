@@ -1,15 +1,18 @@
 #include "cschcolorstylelibrary.h"
+#include "cschcustomelementlibrary.h"
 #include "cschlinestylelibrary.h"
 #include "cschstyleofscheme.h"
 #include "cschtableka_library.h"
 #include "cschvoltageclasslibrary.h"
 #include "ctarvek.h"
+#include "cschcustomelementstate.h"
 #include "ctarvekelement.h"
 #include "ctarvekprimtext.h"
 #include "ctarvekstate.h"
 #include "scopedcurrentdir.h"
 
 #include <QFile>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
@@ -295,9 +298,10 @@ void TestHostileFiles::deepTextOnTheStreamRoad()
     const int levels = 100000;
     const QByteArray text = "<text x=\"1\" y=\"2\">k" + QByteArray("<tspan>").repeated(levels) + "W"
                             + QByteArray("</tspan>").repeated(levels) + "h</text>";
+    const QByteArray element = "<LibElement element-class=\"meter\" width=\"20\" height=\"20\"><State id=\"on\" state=\"on\">"
+                               + text + "<line x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"/></State></LibElement>";
     const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg version=\"2.0\"><LibSection name=\"s\">"
-                             "<LibElement element-class=\"meter\" width=\"20\" height=\"20\"><State id=\"on\" state=\"on\">"
-                             + text + "<line x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"/></State></LibElement></LibSection></svg>\n";
+                             + element + "</LibSection></svg>\n";
     QVERIFY(m_dir->write(QStringLiteral("deep-text.svg"), bytes));
     CTarvek catalogue;
     catalogue.readMode = 2;
@@ -313,6 +317,21 @@ void TestHostileFiles::deepTextOnTheStreamRoad()
     auto* prim = dynamic_cast<CTarvekPrimText*>(state->getPrimByIndex(0));
     QVERIFY(prim);
     QCOMPARE(prim->text, QStringLiteral("kWh"));
+
+    // The same element among a host document's custom elements.
+    CSchCustomElementLibrary custom;
+    QXmlStreamReader reader("<Scheme><CustomElements>" + element + "</CustomElements></Scheme>");
+    QVERIFY(reader.readNextStartElement() && reader.readNextStartElement());
+    custom.fillStreamReader(&reader);
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QCOMPARE(custom.elementCount, 1);
+    QCOMPARE(custom.elements.size(), 1);
+    QCOMPARE(custom.elements.at(0)->customStates.size(), 1);
+    auto* customState = custom.elements.at(0)->customStates.at(0);
+    QVERIFY(customState);
+    auto* customText = dynamic_cast<CTarvekPrimText*>(customState->getPrimByIndex(0));
+    QVERIFY(customText);
+    QCOMPARE(customText->text, QStringLiteral("kWh"));
 }
 
 QTEST_MAIN(TestHostileFiles)
