@@ -78,6 +78,18 @@ QByteArray pictureDeclaring(const QByteArray& format, int width, int height)
     return bytes;
 }
 
+// Reads the document's first "Pictures" section by either road.
+void readSection(CSchPicturesLibrary& lib, const QByteArray& xml, bool stream)
+{
+    if (stream) {
+        readStream(lib, xml);
+        return;
+    }
+    QDomDocument doc;
+    QVERIFY(doc.setContent(xml));
+    lib.fill(doc);
+}
+
 } // namespace
 
 // The pictures section of a host document: both readers, look-ups, decoding, writing.
@@ -111,13 +123,7 @@ void TestPictures::readers()
     QFETCH(bool, stream);
     const QByteArray xml = readFixture(QStringLiteral("pictures-mixed-records.xml"));
     CSchPicturesLibrary lib;
-    if (stream) {
-        readStream(lib, xml);
-    } else {
-        QDomDocument doc;
-        QVERIFY(doc.setContent(xml));
-        lib.fill(doc);
-    }
+    readSection(lib, xml, stream);
 
     // First section only; the Bmp nested in another child is not a picture of the section.
     QCOMPARE(lib.pictureCount, 5);
@@ -305,13 +311,7 @@ void TestPictures::oversizedPictures()
     const QByteArray xml = "<Doc><Pictures>" + QByteArray("<Bmp name=\"K\" pictureIndex=\"3\">" + base64 + "</Bmp>").repeated(3)
                            + "</Pictures></Doc>";
     CSchPicturesLibrary lib;
-    if (stream) {
-        readStream(lib, xml);
-    } else {
-        QDomDocument doc;
-        QVERIFY(doc.setContent(xml));
-        lib.fill(doc);
-    }
+    readSection(lib, xml, stream);
     QCOMPARE(lib.pictureCount, 3);
     QCOMPARE(lib.pictures.size(), 3);
     for (const Sch_Picture_struct* rec : qAsConst(lib.pictures)) {
