@@ -187,15 +187,32 @@ int afterDeclaration(const QString& text, int i)
     return text.size();
 }
 
-// Element nesting counted as markup, for text past the point where the
-// tokeniser gave up. Comments, CDATA, processing instructions, declarations
-// (with their internal subset) and quoted attribute values are passed over;
-// an end tag never takes the count below the level it started from.
-bool nestedTooDeepText(const QString& text, int maxDepth)
+// Node weights of Qt's DOM: what it was measured to take per element,
+// attribute map, attribute and other node, beside two bytes a character.
+constexpr qint64 kElementBytes = 224;
+constexpr qint64 kAttributeMapBytes = 160;
+constexpr qint64 kAttributeBytes = 480;
+constexpr qint64 kOtherNodeBytes = 224;
+
+// What a DOM parse of the bytes would build.
+struct DomScan
 {
+    bool tooDeep = false;
+    qint64 nodeBytes = 0;
+};
+
+// Element nesting and nodes counted as markup, for text past the point where
+// the tokeniser gave up. Comments, CDATA, processing instructions,
+// declarations (with their internal subset) and quoted attribute values are
+// passed over; an end tag never takes the count below the level it started
+// from.
+DomScan scanMarkupText(const QString& text, int from, int maxDepth)
+{
+    DomScan scan;
     int depth = 0;
-    int i = text.indexOf(QLatin1Char('<'));
+    int i = text.indexOf(QLatin1Char('<'), from);
     while (i >= 0 && i < text.size()) {
+        const int start = i;
         if (startsAt(text, i, "<!--")) {
             i = indexAfter(text, i + 4, QLatin1String("-->"));
         } else if (startsAt(text, i, "<![CDATA[")) {
@@ -208,50 +225,104 @@ bool nestedTooDeepText(const QString& text, int maxDepth)
             depth = qMax(0, depth - 1);
             i = indexAfter(text, i + 2, QLatin1String(">"));
         } else {
+            int attributes = 0;
             int j = i + 1;
             while (j < text.size() && text.at(j) != QLatin1Char('>')) {
                 if (text.at(j) == QLatin1Char('"') || text.at(j) == QLatin1Char('\''))
                     j = afterQuoted(text, j);
                 else
-                    ++j;
+                    attributes += text.at(j++) == QLatin1Char('=');
             }
             if (j >= text.size() || text.at(j - 1) != QLatin1Char('/')) {
-                if (++depth > maxDepth)
-                    return true;
+                if (++depth > maxDepth) {
+                    scan.tooDeep = true;
+                    return scan;
+                }
             }
+            scan.nodeBytes += kElementBytes + (attributes ? kAttributeMapBytes + attributes * kAttributeBytes : 0);
             i = j + 1;
         }
-        if (i < text.size())
-            i = text.indexOf(QLatin1Char('<'), i);
+        scan.nodeBytes += 2 * qint64(qMin(i, int(text.size())) - start);
+        if (i >= text.size())
+            break;
+        const int next = text.indexOf(QLatin1Char('<'), i);
+        // Text up to the next markup is a node of its own.
+        if (next != i)
+            scan.nodeBytes += kOtherNodeBytes + 2 * qint64((next < 0 ? text.size() : next) - i);
+        i = next;
     }
-    return false;
+    return scan;
+}
+
+} // namespace
+
+namespace {
+
+DomScan scanDom(const QByteArray& bytes, int maxDepth)
+{
+    DomScan scan;
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    qint64 cost = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (++depth > maxDepth) {
+                scan.tooDeep = true;
+                return scan;
+            }
+            cost += kElementBytes + 2 * qint64(reader.qualifiedName().size());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (!attributes.isEmpty())
+                cost += kAttributeMapBytes;
+            for (const QXmlStreamAttribute& a : attributes)
+                cost += kAttributeBytes + 2 * qint64(a.qualifiedName().size() + a.value().size());
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EntityReference:
+        case QXmlStreamReader::DTD:
+            cost += kOtherNodeBytes + 2 * qint64(reader.text().size());
+            break;
+        default:
+            break;
+        }
+    }
+    scan.nodeBytes = cost;
+    if (!reader.hasError() || reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+        return scan;
+    // The DOM parser reads on where the tokeniser is strict (a byte that is
+    // not valid in the declared encoding, an undeclared entity): what lies
+    // beyond the error still has to be measured, as markup. The nesting is
+    // counted over the whole text, since the tokeniser's depth at the error
+    // is not the DOM parser's.
+    const QString text = scanText(bytes);
+    const DomScan rest = scanMarkupText(text, 0, maxDepth);
+    scan.tooDeep = rest.tooDeep;
+    scan.nodeBytes = qMax(cost, rest.nodeBytes);
+    return scan;
 }
 
 } // namespace
 
 bool TarvekXml::isNestedTooDeep(const QByteArray& bytes, int maxDepth)
 {
-    QXmlStreamReader reader(bytes);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > maxDepth)
-                return true;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    if (!reader.hasError() || reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-        return false;
-    // The DOM parser reads on where the tokeniser is strict (a byte that is
-    // not valid in the declared encoding, an undeclared entity): what lies
-    // beyond the error still has to be measured.
-    return nestedTooDeepText(scanText(bytes), maxDepth);
+    return scanDom(bytes, maxDepth).tooDeep;
+}
+
+qint64 TarvekXml::memoryLimit(qint64 fileSize)
+{
+    return 40 * qMax<qint64>(0, fileSize) + kMemoryHeadroom;
+}
+
+QString TarvekXml::memoryErrorText(qint64 limit)
+{
+    return QStringLiteral("The file would take more than %1 MB of memory to read.").arg(limit / (1024 * 1024));
 }
 
 // ---------------------------------------------------------------------------
@@ -551,9 +622,20 @@ bool TarvekXml::checkDocument(const QByteArray& bytes, Road road, QString* messa
 {
     if (entitiesExpandTooMuch(bytes, message))
         return false;
-    if (road == Road::Dom && isNestedTooDeep(bytes)) {
+    if (road == Road::Stream)
+        return true;
+    const DomScan scan = scanDom(bytes, kMaxNestingDepth);
+    if (scan.tooDeep) {
         if (message)
             *message = nestingErrorText();
+        return false;
+    }
+    // What the loader holds beside the nodes (the bytes, their decoded text)
+    // is kept out of the bound's headroom.
+    const qint64 limit = memoryLimit(bytes.size());
+    if (scan.nodeBytes + 3 * qint64(bytes.size()) > limit - kMemoryHeadroom / 8) {
+        if (message)
+            *message = memoryErrorText(limit);
         return false;
     }
     return true;

@@ -125,12 +125,24 @@ bool entitiesExpandTooMuch(const QByteArray& bytes, QString* message = nullptr);
 // "The file's XML entities expand to more than %1 characters."
 QString entityErrorText(qint64 limit);
 
+// Memory. Qt's DOM takes a few hundred bytes for every element, attribute
+// and text node, so a file of many small nodes costs far more than its size.
+// A DOM road reads a file of N bytes only when the nodes it would build stay
+// within memoryLimit(N) = 40 * N + kMemoryHeadroom bytes, estimated by the
+// same tokeniser pass that measures the nesting; the stream roads keep only
+// what they read and need no such check.
+constexpr qint64 kMemoryHeadroom = 64 * 1024 * 1024;
+qint64 memoryLimit(qint64 fileSize);
+// "The file would take more than %1 MB of memory to read."
+QString memoryErrorText(qint64 limit);
+
 // Which road is about to parse the bytes.
 enum class Road { Dom, Stream };
 
 // Every check a reader of a whole file makes on its bytes before any parser
-// sees them: the entity bound on both roads, then the nesting depth on the
-// DOM road (the stream roads walk any depth). True when the bytes may be
+// sees them: the entity bound on both roads, then on the DOM road the
+// nesting depth and the memory the DOM would take (the stream roads walk any
+// depth), all from one tokeniser pass. True when the bytes may be
 // parsed; false with the failure's message in `message` (when not null).
 // Every file loader of the library calls it; a refused file is reported with
 // line and column -1.

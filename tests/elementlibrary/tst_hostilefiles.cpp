@@ -176,7 +176,8 @@ void TestHostileFiles::roads_data()
 {
     QTest::addColumn<int>("road");
     QTest::addColumn<QByteArray>("bytes");
-    // Empty: the file is read and its one record named "n" kept.
+    // Empty: the file is read and its one record named "n" kept (the stream
+    // roads walk any depth, so deep files are theirs to read).
     QTest::addColumn<QString>("refusal");
 
     const int levels = 100000;
@@ -227,6 +228,11 @@ void TestHostileFiles::roads_data()
         QTest::addRow("%s: a long attribute default on many elements", name)
             << int(road) << document(road, attributeDefault, record(road, "n") + QByteArray("<a/>").repeated(4200))
             << entities;
+        // Qt's DOM takes a few hundred bytes a node: two megabytes of small
+        // elements would take more than 40 times their size.
+        QTest::addRow("%s: many small nodes", name)
+            << int(road) << document(road, QByteArray(), record(road, "n") + QByteArray("<a x=\"1\"/>").repeated(220000))
+            << (isDomRoad(road) ? QStringLiteral("The file would take more than") : QString());
         // SVG editors declare a few short entities: such a file reads.
         QTest::addRow("%s: a few short entities", name)
             << int(road) << document(road, namespaceEntity, record(road, "&n;") + "<t>&ns;</t>") << QString();
@@ -249,16 +255,13 @@ void TestHostileFiles::roads()
         QCOMPARE(out.names, QStringList{QStringLiteral("n")});
         return;
     }
-    // The stream roads walk any depth: a deep file is theirs to read.
-    const bool streamDepth = refusal.contains(QLatin1String("nested")) && !isDomRoad(Road(road));
-    QVERIFY(!out.ok || streamDepth);
+    QVERIFY(!out.ok);
     // The Varno DOM and Ostrel loaders report no message, only their result.
     const bool hasMessage = Road(road) != VarnoDom && Road(road) != Ostrel;
-    if (!out.ok && hasMessage)
+    if (hasMessage)
         QVERIFY2(out.message.contains(refusal), qPrintable(out.message));
     QVERIFY(!out.names.contains(QStringLiteral("<count differs>")));
-    if (!out.ok && Road(road) != LibraryStream)
-        QCOMPARE(out.names, QStringList());
+    QCOMPARE(out.names, QStringList());
 }
 
 void TestHostileFiles::utf16WithoutByteOrderMark_data()
