@@ -1,4 +1,5 @@
-// Custom elements of a host document, through both readers and a save.
+// Custom elements of a host document, through both readers (the stream road
+// first) and a save.
 #include "fuzzcommon.h"
 
 #include "cschcustomelementlibrary.h"
@@ -13,9 +14,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzEnsureApp();
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
 
+    // The stream road first: it reads any depth, with no DOM parse before it.
     CSchCustomElementLibrary library;
+    QXmlStreamReader r(bytes);
+    while (!r.atEnd()) {
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("CustomElements")) {
+            library.fillStreamReader(&r);
+            library.setSchemeScale(0.5f);
+        }
+    }
     QDomDocument doc;
-    if (doc.setContent(bytes)) {
+    if (fuzzDomParse(bytes, &doc)) {
         library.fill(doc);
         library.setSchemeScale(1.5f);
         QDomDocument out;
@@ -27,12 +36,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             library.getListOfStates(library.getElementByIndex(0)->elementClass);
     }
 
-    QXmlStreamReader r(bytes);
-    while (!r.atEnd()) {
-        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("CustomElements")) {
-            library.fillStreamReader(&r);
-            library.setSchemeScale(0.5f);
-        }
-    }
     return 0;
 }
