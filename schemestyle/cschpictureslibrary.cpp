@@ -53,10 +53,13 @@ bool loadImage(const QByteArray& data, QImage* out)
     return true;
 }
 
-Sch_Picture_struct* makeRecord(const QString& name, const QString& index, const QString& base64)
+// One "Bmp" record, the same on both roads: its key and index from the
+// attributes, the image from the base64 text.
+Sch_Picture_struct* readPicture(const TarvekXml::AttributeSource& attrs, const QString& base64)
 {
     auto* rec = new Sch_Picture_struct;
-    rec->name = name;
+    rec->name = attrs.text(QLatin1String("name"));
+    const QString index = attrs.text(QLatin1String("pictureIndex"));
     rec->pictureIndex = index.isEmpty() ? -1 : index.toInt(nullptr, 10);
     rec->data = QByteArray::fromBase64(base64.toUtf8());
     rec->image = new QImage;
@@ -88,8 +91,7 @@ void CSchPicturesLibrary::fill(const QDomDocument& document)
 {
     const QDomElement section = document.documentElement().firstChildElement(QStringLiteral("Pictures"));
     for (QDomElement bmp = section.firstChildElement(kBmp); !bmp.isNull(); bmp = bmp.nextSiblingElement(kBmp)) {
-        pictures.append(makeRecord(bmp.attribute(QStringLiteral("name")),
-                                   bmp.attribute(QStringLiteral("pictureIndex")), bmp.text()));
+        pictures.append(readPicture(TarvekXml::AttributeSource(bmp), bmp.text()));
     }
     pictureCount = pictures.size();
 }
@@ -108,16 +110,14 @@ void CSchPicturesLibrary::fillStreamReader(QXmlStreamReader* reader)
         if (!reader->isStartElement())
             continue;
         if (reader->name() != kBmp) {
-            reader->skipCurrentElement();
+            TarvekXml::skipElement(reader);
             continue;
         }
-        const QXmlStreamAttributes attrs = reader->attributes();
-        const QString name = attrs.value(QLatin1String("name")).toString();
-        const QString index = attrs.value(QLatin1String("pictureIndex")).toString();
+        const TarvekXml::AttributeSource attrs(*reader);
         const QString text = TarvekXml::readElementText(reader);
         if (reader->hasError())
             break; // a truncated picture is not kept
-        pictures.append(makeRecord(name, index, text));
+        pictures.append(readPicture(attrs, text));
     }
     pictureCount = pictures.size();
 }

@@ -295,7 +295,7 @@ void CSchStyleOfScheme::read_StreamReader_StyleOfScheme()
         else if (name == QLatin1String("TableLineStyles"))
             lineStyleLibrary->fillStreamReader(&streamReader);
         else
-            streamReader.skipCurrentElement();
+            TarvekXml::skipElement(&streamReader);
     }
 }
 
