@@ -1,15 +1,16 @@
+#include "cataloguefixture.h"
 #include "cschcolorstylelibrary.h"
 #include "cschcustomelementlibrary.h"
+#include "cschcustomelementstate.h"
 #include "cschlinestylelibrary.h"
 #include "cschstyleofscheme.h"
 #include "cschtableka_library.h"
 #include "cschvoltageclasslibrary.h"
 #include "ctarvek.h"
-#include "cschcustomelementstate.h"
 #include "ctarvekelement.h"
 #include "ctarvekprimtext.h"
 #include "ctarvekstate.h"
-#include "scopedcurrentdir.h"
+#include "primreading.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -95,11 +96,15 @@ QString logText(const ScopedCurrentDir& dir)
     return QString::fromUtf8(dir.read(QStringLiteral("CTarvek.log")));
 }
 
-Outcome load(Road road, const QString& path, const ScopedCurrentDir& dir)
+// The catalogue of the fixture serves the element-library and translation
+// roads (each load starts by emptying what it replaces); the Ostrel road
+// converts through a catalogue of its own, with the whole translation table.
+Outcome load(Road road, const QString& path, CatalogueFixture& fixture)
 {
     Outcome out;
+    const ScopedCurrentDir& dir = fixture.dir();
     if (road == LibraryDom || road == LibraryStream || road == Translation) {
-        CTarvek catalogue;
+        CTarvek& catalogue = *fixture.catalogue();
         if (road == Translation) {
             catalogue.clear();
             out.ok = catalogue.loadOstrelVarnoTranslate(path);
@@ -128,9 +133,7 @@ Outcome load(Road road, const QString& path, const ScopedCurrentDir& dir)
         }
         return out;
     }
-    static std::unique_ptr<CTarvek> ostrelCatalogue;
-    if (!ostrelCatalogue)
-        ostrelCatalogue.reset(new CTarvek);
+    static CTarvek* ostrelCatalogue = fixture.addCatalogue();
     CSchStyleOfScheme style;
     switch (road) {
     case VarnoDom: out.ok = style.load(path); break;
@@ -139,7 +142,7 @@ Outcome load(Road road, const QString& path, const ScopedCurrentDir& dir)
         if (!out.ok)
             out.message = style.streamReader.errorString();
         break;
-    default: out.ok = style.loadOstrelXStyle(path, ostrelCatalogue.get()); break;
+    default: out.ok = style.loadOstrelXStyle(path, ostrelCatalogue); break;
     }
     for (const COLOR_STYLE_struct* c : qAsConst(style.colorStyleLibrary->colorStyles))
         out.names << c->name;
@@ -159,8 +162,8 @@ class TestHostileFiles : public QObject
 private slots:
     void initTestCase()
     {
-        m_dir.reset(new ScopedCurrentDir);
-        QVERIFY(m_dir->isValid());
+        m_fixture.reset(new CatalogueFixture);
+        QVERIFY(m_fixture->isValid());
     }
     void roads_data();
     void roads();
@@ -169,7 +172,7 @@ private slots:
     void deepTextOnTheStreamRoad();
 
 private:
-    std::unique_ptr<ScopedCurrentDir> m_dir;
+    std::unique_ptr<CatalogueFixture> m_fixture;
 };
 
 void TestHostileFiles::roads_data()
@@ -248,8 +251,8 @@ void TestHostileFiles::roads()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, refusal);
 
-    QVERIFY(m_dir->write(QStringLiteral("hostile.xml"), bytes));
-    const Outcome out = load(Road(road), m_dir->filePath(QStringLiteral("hostile.xml")), *m_dir);
+    QVERIFY(m_fixture->dir().write(QStringLiteral("hostile.xml"), bytes));
+    const Outcome out = load(Road(road), m_fixture->dir().filePath(QStringLiteral("hostile.xml")), *m_fixture);
     if (refusal.isEmpty()) {
         QVERIFY2(out.ok, qPrintable(out.message));
         QCOMPARE(out.names, QStringList{QStringLiteral("n")});
@@ -287,9 +290,9 @@ void TestHostileFiles::utf16WithoutByteOrderMark()
     const QString text = QString::fromUtf8(utf8);
     const QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     QCOMPARE(bytes.left(2), QByteArray("<\0", 2));
-    QVERIFY(m_dir->write(QStringLiteral("utf16.xml"), bytes));
+    QVERIFY(m_fixture->dir().write(QStringLiteral("utf16.xml"), bytes));
 
-    const Outcome out = load(Road(road), m_dir->filePath(QStringLiteral("utf16.xml")), *m_dir);
+    const Outcome out = load(Road(road), m_fixture->dir().filePath(QStringLiteral("utf16.xml")), *m_fixture);
     QVERIFY2(out.ok, qPrintable(out.message));
     QCOMPARE(out.names, expected);
 }
@@ -305,13 +308,13 @@ void TestHostileFiles::deepTextOnTheStreamRoad()
                                + text + "<line x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"/></State></LibElement>";
     const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg version=\"2.0\"><LibSection name=\"s\">"
                              + element + "</LibSection></svg>\n";
-    QVERIFY(m_dir->write(QStringLiteral("deep-text.svg"), bytes));
-    CTarvek catalogue;
+    QVERIFY(m_fixture->dir().write(QStringLiteral("deep-text.svg"), bytes));
+    CTarvek& catalogue = *m_fixture->catalogue();
     catalogue.readMode = 2;
     QString error;
     int line = 0;
     int column = 0;
-    QVERIFY2(catalogue.loadResourceLibrary(m_dir->filePath(QStringLiteral("deep-text.svg")), &error, &line, &column),
+    QVERIFY2(catalogue.loadResourceLibrary(m_fixture->dir().filePath(QStringLiteral("deep-text.svg")), &error, &line, &column),
              qPrintable(error));
     QCOMPARE(catalogue.elementCount, 1);
     CTarvekState* state = catalogue.elements.at(0)->getStateByIndex(0);
@@ -324,7 +327,7 @@ void TestHostileFiles::deepTextOnTheStreamRoad()
     // The same element among a host document's custom elements.
     CSchCustomElementLibrary custom;
     QXmlStreamReader reader("<Scheme><CustomElements>" + element + "</CustomElements></Scheme>");
-    QVERIFY(reader.readNextStartElement() && reader.readNextStartElement());
+    QVERIFY(readToSection(&reader, QStringLiteral("CustomElements")));
     custom.fillStreamReader(&reader);
     QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
     QCOMPARE(custom.elementCount, 1);

@@ -1,4 +1,5 @@
 #include "cschpictureslibrary.h"
+#include "primreading.h"
 #include "tarvektestutil.h"
 
 #include <QBuffer>
@@ -16,20 +17,10 @@ QByteArray readFixture(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Positions the reader on the start tag of the first "Pictures" element.
-bool toSection(QXmlStreamReader& reader)
-{
-    while (reader.readNextStartElement()) {
-        if (reader.name() == QLatin1String("Pictures"))
-            return true;
-    }
-    return false;
-}
-
 void readStream(CSchPicturesLibrary& lib, const QByteArray& xml)
 {
     QXmlStreamReader reader(xml);
-    QVERIFY(toSection(reader));
+    QVERIFY(readToSection(&reader, QStringLiteral("Pictures")));
     lib.fillStreamReader(&reader);
     QVERIFY(reader.isEndElement());
     QCOMPARE(reader.name().toString(), QStringLiteral("Pictures"));
@@ -275,7 +266,7 @@ void TestPictures::badInput()
 
     // A truncated section stops the reader without a half-read picture.
     QXmlStreamReader reader(QByteArray("<Doc><Pictures><Bmp name='a' pictureIndex='1'/><Bmp name='b'>iVBO"));
-    QVERIFY(toSection(reader));
+    QVERIFY(readToSection(&reader, QStringLiteral("Pictures")));
     lib.fillStreamReader(&reader);
     QCOMPARE(lib.pictureCount, 1);
     QCOMPARE(lib.pictures.at(0)->name, QStringLiteral("a"));
