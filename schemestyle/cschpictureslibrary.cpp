@@ -7,6 +7,7 @@
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
+#include <memory>
 #include <new>
 
 namespace {
@@ -54,17 +55,20 @@ bool loadImage(const QByteArray& data, QImage* out)
 }
 
 // One "Bmp" record, the same on both roads: its key and index from the
-// attributes, the image from the base64 text.
-Sch_Picture_struct* readPicture(const TarvekXml::AttributeSource& attrs, const QString& base64)
+// attributes, the image from the base64 text. A record that cannot be
+// allocated whole is not added.
+void appendPicture(QVector<Sch_Picture_struct*>* pictures, const TarvekXml::AttributeSource& attrs,
+                   const QString& base64)
 {
-    auto* rec = new Sch_Picture_struct;
+    std::unique_ptr<Sch_Picture_struct> rec(new Sch_Picture_struct);
     rec->name = attrs.text(QLatin1String("name"));
     const QString index = attrs.text(QLatin1String("pictureIndex"));
     rec->pictureIndex = index.isEmpty() ? -1 : index.toInt(nullptr, 10);
     rec->data = QByteArray::fromBase64(base64.toUtf8());
     rec->image = new QImage;
     loadImage(rec->data, rec->image);
-    return rec;
+    pictures->append(rec.get());
+    rec.release();
 }
 
 // The 30-character key under which a picture of that file name is stored.
@@ -90,8 +94,11 @@ CSchPicturesLibrary::~CSchPicturesLibrary()
 void CSchPicturesLibrary::fill(const QDomDocument& document)
 {
     const QDomElement section = document.documentElement().firstChildElement(QStringLiteral("Pictures"));
-    for (QDomElement bmp = section.firstChildElement(kBmp); !bmp.isNull(); bmp = bmp.nextSiblingElement(kBmp)) {
-        pictures.append(readPicture(TarvekXml::AttributeSource(bmp), bmp.text()));
+    try {
+        for (QDomElement bmp = section.firstChildElement(kBmp); !bmp.isNull(); bmp = bmp.nextSiblingElement(kBmp))
+            appendPicture(&pictures, TarvekXml::AttributeSource(bmp), bmp.text());
+    } catch (const std::bad_alloc&) {
+        // What was read stays; the picture that did not fit is not kept.
     }
     pictureCount = pictures.size();
 }
@@ -113,11 +120,16 @@ void CSchPicturesLibrary::fillStreamReader(QXmlStreamReader* reader)
             TarvekXml::skipElement(reader);
             continue;
         }
-        const TarvekXml::AttributeSource attrs(*reader);
-        const QString text = TarvekXml::readElementText(reader);
-        if (reader->hasError())
-            break; // a truncated picture is not kept
-        pictures.append(readPicture(attrs, text));
+        try {
+            const TarvekXml::AttributeSource attrs(*reader);
+            const QString text = TarvekXml::readElementText(reader);
+            if (reader->hasError())
+                break; // a truncated picture is not kept
+            appendPicture(&pictures, attrs, text);
+        } catch (const std::bad_alloc&) {
+            reader->raiseError(QStringLiteral("Not enough memory to read the pictures."));
+            break;
+        }
     }
     pictureCount = pictures.size();
 }
