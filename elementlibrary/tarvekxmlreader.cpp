@@ -206,11 +206,11 @@ struct DomScan
 // declarations (with their internal subset) and quoted attribute values are
 // passed over; an end tag never takes the count below the level it started
 // from.
-DomScan scanMarkupText(const QString& text, int from, int maxDepth)
+DomScan scanMarkupText(const QString& text, int maxDepth)
 {
     DomScan scan;
     int depth = 0;
-    int i = text.indexOf(QLatin1Char('<'), from);
+    int i = text.indexOf(QLatin1Char('<'));
     while (i >= 0 && i < text.size()) {
         const int start = i;
         if (startsAt(text, i, "<!--")) {
@@ -302,7 +302,7 @@ DomScan scanDom(const QByteArray& bytes, int maxDepth)
     // counted over the whole text, since the tokeniser's depth at the error
     // is not the DOM parser's.
     const QString text = scanText(bytes);
-    const DomScan rest = scanMarkupText(text, 0, maxDepth);
+    const DomScan rest = scanMarkupText(text, maxDepth);
     scan.tooDeep = rest.tooDeep;
     scan.nodeBytes = qMax(cost, rest.nodeBytes);
     return scan;

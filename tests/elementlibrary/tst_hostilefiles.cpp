@@ -167,6 +167,8 @@ private slots:
     }
     void roads_data();
     void roads();
+    void pastTheTokenisersError_data();
+    void pastTheTokenisersError();
     void utf16WithoutByteOrderMark_data();
     void utf16WithoutByteOrderMark();
     void deepTextOnTheStreamRoad();
@@ -264,6 +266,35 @@ void TestHostileFiles::roads()
     if (hasMessage)
         QVERIFY2(out.message.contains(refusal), qPrintable(out.message));
     QVERIFY(!out.names.contains(QStringLiteral("<count differs>")));
+    QCOMPARE(out.names, QStringList());
+}
+
+void TestHostileFiles::pastTheTokenisersError_data()
+{
+    QTest::addColumn<int>("road");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray deepAfter = deep(100000);
+    for (Road road : {LibraryDom, VarnoDom, Ostrel}) {
+        QTest::addRow("%s: a byte invalid in UTF-8, then deep", roadName(road))
+            << int(road) << document(road, QByteArray(), record(road, "n\xff") + deepAfter);
+        QByteArray unknown = document(road, QByteArray(), record(road, "n") + deepAfter);
+        unknown.replace("encoding=\"UTF-8\"", "encoding=\"x-unknown\"");
+        QTest::addRow("%s: an unknown encoding, then deep", roadName(road)) << int(road) << unknown;
+    }
+}
+
+// Qt's DOM parser reads on where the tokeniser of the nesting check stops (a
+// byte not valid in the declared encoding, an encoding it does not know): the
+// rest of the file is measured all the same.
+void TestHostileFiles::pastTheTokenisersError()
+{
+    QFETCH(int, road);
+    QFETCH(QByteArray, bytes);
+    QVERIFY(m_fixture->dir().write(QStringLiteral("lenient.xml"), bytes));
+    const Outcome out = load(Road(road), m_fixture->dir().filePath(QStringLiteral("lenient.xml")), *m_fixture);
+    QVERIFY(!out.ok);
+    if (Road(road) == LibraryDom)
+        QCOMPARE(out.message, QStringLiteral("The file is nested more than 256 levels deep."));
     QCOMPARE(out.names, QStringList());
 }
 
