@@ -153,32 +153,28 @@ int afterQuoted(const QString& text, int i)
 }
 
 // From "<!" at `i`, a declaration that may hold quoted literals and, for the
-// DOCTYPE, an internal subset in brackets: the index after its closing ">".
+// DOCTYPE, an internal subset in brackets (with declarations, comments and
+// processing instructions of its own): the index after its closing ">".
+// Brackets are counted, not followed, so no input nests the scan.
 int afterDeclaration(const QString& text, int i)
 {
+    int brackets = 0;
     int j = i + 2;
     while (j < text.size()) {
         const QChar c = text.at(j);
         if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
             j = afterQuoted(text, j);
+        } else if (brackets > 0 && startsAt(text, j, "<!--")) {
+            j = indexAfter(text, j + 4, QLatin1String("-->"));
+        } else if (brackets > 0 && startsAt(text, j, "<?")) {
+            j = indexAfter(text, j + 2, QLatin1String("?>"));
         } else if (c == QLatin1Char('[')) {
-            // The internal subset: declarations, comments and processing
-            // instructions up to the closing bracket.
+            ++brackets;
             ++j;
-            while (j < text.size() && text.at(j) != QLatin1Char(']')) {
-                if (startsAt(text, j, "<!--"))
-                    j = indexAfter(text, j + 4, QLatin1String("-->"));
-                else if (startsAt(text, j, "<?"))
-                    j = indexAfter(text, j + 2, QLatin1String("?>"));
-                else if (startsAt(text, j, "<!"))
-                    j = afterDeclaration(text, j);
-                else if (text.at(j) == QLatin1Char('"') || text.at(j) == QLatin1Char('\''))
-                    j = afterQuoted(text, j);
-                else
-                    ++j;
-            }
+        } else if (c == QLatin1Char(']')) {
+            brackets = qMax(0, brackets - 1);
             ++j;
-        } else if (c == QLatin1Char('>')) {
+        } else if (c == QLatin1Char('>') && brackets == 0) {
             return j + 1;
         } else {
             ++j;

@@ -238,6 +238,10 @@ void TestHostileFiles::roads_data()
         QTest::addRow("%s: many small nodes", name)
             << int(road) << document(road, QByteArray(), record(road, "n") + QByteArray("<a x=\"1\"/>").repeated(220000))
             << (isDomRoad(road) ? QStringLiteral("The file would take more than") : QString());
+        // Brackets that open and never close: no scan may follow them down.
+        QTest::addRow("%s: brackets opened in the DTD", name)
+            << int(road) << document(road, "<!DOCTYPE r [" + QByteArray("<![").repeated(levels) + "]>", record(road, "n"))
+            << QStringLiteral("*");
         // SVG editors declare a few short entities: such a file reads.
         QTest::addRow("%s: a few short entities", name)
             << int(road) << document(road, namespaceEntity, record(road, "&n;") + "<t>&ns;</t>") << QString();
@@ -261,8 +265,9 @@ void TestHostileFiles::roads()
         return;
     }
     QVERIFY(!out.ok);
-    // The Varno DOM and Ostrel loaders report no message, only their result.
-    const bool hasMessage = Road(road) != VarnoDom && Road(road) != Ostrel;
+    // The Varno DOM and Ostrel loaders report no message, only their result;
+    // "*" stands for the road's own parse error.
+    const bool hasMessage = Road(road) != VarnoDom && Road(road) != Ostrel && refusal != QLatin1String("*");
     if (hasMessage)
         QVERIFY2(out.message.contains(refusal), qPrintable(out.message));
     QVERIFY(!out.names.contains(QStringLiteral("<count differs>")));
