@@ -101,10 +101,6 @@ public:
     QString customColor2Text;
     QColor customColor2;
     bool customColor2Specified;
-
-private:
-    void readAttributes(const QString& fill, const QString& stroke, const QString& strokeWidth,
-                        const QString& opacity);
 };
 
 #endif // CSVGCOLORPAINTINGPROPERTIES_H

@@ -58,11 +58,6 @@ public:
     QString fontVariant;
     bool fontVariantFlag1;
     bool fontVariantFlag2;
-
-private:
-    void readAttributes(const QString& family, const QString& size, const QString& weight,
-                        const QString& style, const QString& stretch, const QString& sizeAdjust,
-                        const QString& variant);
 };
 
 #endif // CSVGFONTPROPERTIES_H

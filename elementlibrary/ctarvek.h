@@ -181,9 +181,15 @@ private:
 
     void logLine(const QString& label, const QString& message);
     bool readAndFillDom(const QString& fileName, QString* errorText, int* line, int* column);
-    bool openForReading(const QString& label, const QString& fileName, QFile& file,
-                        QString* errorText, int* line, int* column);
+    // Reads the whole file and makes the checks its road needs before any
+    // parser sees the bytes (domRoad: the nesting depth as well).
+    bool readCheckedBytes(const QString& label, const QString& fileName, bool domRoad, QByteArray* bytes,
+                          QString* errorText, int* line, int* column);
+    bool readStream(const QString& label, const QString& fileName, QString* errorText, int* line, int* column);
+    // An allocation failed while reading: nothing half read stays, the load fails.
+    void outOfMemory(const QString& label, QString* errorText, int* line, int* column);
     CTarvekElement* readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index);
+    bool readTranslation(const QByteArray& bytes, QVector<Ostrel_Varno_Translate_struct*>* read);
     void ensureTranslateIndex() const;
 
     // Look-up indexes over `translates`: case-folded Ostrel word to the first

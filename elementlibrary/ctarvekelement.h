@@ -103,7 +103,6 @@ private:
 
     // While the stream reader fills this element, the templates it took, in order.
     QVector<const CTarvekProperty*>* m_templatesUsed = nullptr;
-    void addTerminal(int id, const QString& ori, int x, int y);
     void deleteOwned();
 };
 

@@ -1,4 +1,5 @@
-// Custom elements of a host document, through both readers and a save.
+// Custom elements of a host document, through both readers (the stream road
+// first) and a save.
 #include "fuzzcommon.h"
 
 #include "cschcustomelementlibrary.h"
@@ -85,17 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzEnsureApp();
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
 
+    // The stream road first: it reads any depth, with no DOM parse before it.
     CSchCustomElementLibrary library;
-    QDomDocument doc;
-    if (doc.setContent(bytes)) {
-        library.fill(doc);
-        library.setSchemeScale(1.5f);
-        checkReadsBack(library);
-        library.getListOfElementClass();
-        if (library.elementCount > 0)
-            library.getListOfStates(library.getElementByIndex(0)->elementClass);
-    }
-
     QXmlStreamReader r(bytes);
     while (!r.atEnd()) {
         if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("CustomElements")) {
@@ -105,5 +97,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 checkReadsBack(library);
         }
     }
+    QDomDocument doc;
+    if (fuzzDomParse(bytes, &doc)) {
+        library.fill(doc);
+        library.setSchemeScale(1.5f);
+        checkReadsBack(library);
+        library.getListOfElementClass();
+        if (library.elementCount > 0)
+            library.getListOfStates(library.getElementByIndex(0)->elementClass);
+    }
+
     return 0;
 }

@@ -67,6 +67,7 @@ private:
     // Whether the parsed document's root carries the expected tag.
     bool rootIs(const QString& tagName) const;
     void prepareTableKA();
+    bool readBytes_StreamReader(const QByteArray& bytes);
     void buildVarnoTree(CSchXmlNode* root) const;
     void buildOstrelTree(CSchXmlNode* root, CTarvek* library) const;
     void writeVoltageClassesAsColors(CSchXmlNode* colors, CTarvek* library) const;

@@ -52,3 +52,12 @@ QString primTagOf(CTarvekPrim* prim)
     prim->serializePrim(doc, parent);
     return parent.firstChildElement().tagName();
 }
+
+bool readToSection(QXmlStreamReader* reader, const QString& name)
+{
+    while (!reader->atEnd()) {
+        if (reader->readNext() == QXmlStreamReader::StartElement && reader->name() == name)
+            return true;
+    }
+    return false;
+}
