@@ -24,12 +24,6 @@ const QLatin1String kNumber("number");
 
 constexpr uint kWhite = 0xffffffu;
 
-// Whether the bytes may be handed to the DOM parser at all.
-bool fitForDomParser(const QByteArray& bytes)
-{
-    return !TarvekXml::isNestedTooDeep(bytes);
-}
-
 // An unsigned 32-bit decimal number; anything else counts as 0. Only the low
 // 24 bits make the colour, always opaque.
 QColor colorNumber(const TarvekXml::AttributeSource& source, QLatin1String name, uint emptyValue)
@@ -125,9 +119,10 @@ bool CSchMarksLibrary::readFile(const QString& path)
         return false;
     const QByteArray bytes = file.readAll();
     file.close();
-    // Refused here as not well formed: Qt's DOM parser descends once per
-    // level and would overflow the stack.
-    if (!fitForDomParser(bytes))
+    // Refused here as not well formed: entities that would expand hugely, a
+    // nesting on which Qt's DOM parser (one call per level) would overflow
+    // the stack, a DOM that would take far more memory than the file's size.
+    if (!TarvekXml::checkDocument(bytes, TarvekXml::Road::Dom))
         return false;
     QDomDocument parsed;
     if (!parsed.setContent(bytes, true))

@@ -27,6 +27,17 @@ QByteArray deeplyNested(int levels, const QByteArray& root = "Varno_MarksLibrary
     return bytes + "</" + root + ">";
 }
 
+// One entity of 3,000 characters referred to many times: each reference is
+// small enough for Qt's own cap, all of them together are not.
+QByteArray entityReferredToOften(int references)
+{
+    QByteArray bytes = "<!DOCTYPE Varno_MarksLibrary [<!ENTITY a \"" + QByteArray(30, 'a') + "\">"
+                       "<!ENTITY b \"" + QByteArray("&a;").repeated(10) + "\">"
+                       "<!ENTITY c \"" + QByteArray("&b;").repeated(10) + "\">]>";
+    return bytes + "<Varno_MarksLibrary><MarkGroup guid=\"" + QByteArray("&c;").repeated(references)
+        + "\" name=\"n\"/></Varno_MarksLibrary>";
+}
+
 } // namespace
 
 class TestMarksReading : public QObject
@@ -307,6 +318,10 @@ private slots:
         QTest::addRow("malformed") << fixturePath(QStringLiteral("marks-malformed.sstl")) << QByteArray();
         QTest::addRow("binary") << fixturePath(QStringLiteral("binary-garbage.bin")) << QByteArray();
         QTest::addRow("entity bomb") << fixturePath(QStringLiteral("marks-entity-bomb.sstl")) << QByteArray();
+        QTest::addRow("one entity referred to often") << QStringLiteral("often.sstl") << entityReferredToOften(6000);
+        QTest::addRow("more nodes than memory allows")
+            << QStringLiteral("nodes.sstl")
+            << "<Varno_MarksLibrary>" + QByteArray("<a b=''/>").repeated(170000) + "</Varno_MarksLibrary>";
         QTest::addRow("nested 100000 deep") << QStringLiteral("deep.sstl") << deeplyNested(100000);
         QTest::addRow("nested one past the limit") << QStringLiteral("deep.sstl") << deeplyNested(256);
         QTest::addRow("nested too deep under another root")
@@ -330,6 +345,16 @@ private slots:
         const QString before = describeLibrary(loaded);
         loaded.loadLibrary(path);
         QCOMPARE(describeLibrary(loaded), before);
+    }
+
+    // A few short entities, as editors write them, are expanded and read.
+    void entitiesWithinTheBound()
+    {
+        QVERIFY(m_dir.write(QStringLiteral("entities.sstl"), entityReferredToOften(2)));
+        CSchMarksLibrary library;
+        library.loadLibrary(m_dir.filePath(QStringLiteral("entities.sstl")));
+        QCOMPARE(library.groupCount, 1);
+        QCOMPARE(library.groups.at(0)->guid, QString(6000, QLatin1Char('a')));
     }
 
     // Within the limit the file parses and its marks are read.
