@@ -1,9 +1,9 @@
 #include "cschmarkslibrary.h"
+#include "cschxmlnode_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -297,27 +297,18 @@ QStringList CSchMarksLibrary::getListOfGroups()
     return names;
 }
 
+// Through the library's one file writer: written, flushed and synced, or the
+// old file stays as it was.
 bool CSchMarksLibrary::saveDomDocument(const QString& text, const QString& fileName)
 {
-    if (fileName.isEmpty())
-        return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    // commit() would not see a failed flush of the buffer: check it here.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return CSchXmlNode::replaceFile(fileName, text.toUtf8());
 }
 
 QString CSchMarksLibrary::domElementToString(const QDomElement& element)
 {
     QString text;
     QTextStream stream(&text);
-    element.save(stream, 4);
+    element.save(stream, 4, QDomNode::EncodingFromTextStream);
     stream.flush();
     return text;
 }
