@@ -98,12 +98,12 @@ public:
     QString domElementToString(const QDomElement& element);
 
     QDomDocument document;
-    bool loaded;
+    bool loaded = false;
     QString fileName;
     QString auxText;
-    int groupCount;
+    int groupCount = 0;
     QVector<Mark_Group_vector_struct*> groups;
-    int reserved;
+    int reserved = 0;
 
 private:
     bool rootIsMarksLibrary() const;
