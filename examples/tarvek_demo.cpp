@@ -7,6 +7,7 @@
 #include "ctarvekelement.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
+#include "kasheet.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -176,5 +177,6 @@ int main(int argc, char** argv)
         return 1;
     }
     out << "Contact sheet: " << path << "\n";
+    writeKASheet(QStringLiteral("tarvek_ka_sheet.png"));
     return 0;
 }
