@@ -7,15 +7,31 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace {
+
+// Drivers alive, innermost last: only the innermost one answers, so that a
+// driver made for a second step does not lose its dialogs to the first.
+QList<ModalDriver*>& drivers()
+{
+    static QList<ModalDriver*> list;
+    return list;
+}
+
+} // namespace
+
 ModalDriver::ModalDriver(int watchdogMs)
     : m_watchdogMs(watchdogMs)
 {
+    drivers().append(this);
     m_timer.setInterval(5);
     connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
     m_timer.start();
 }
 
-ModalDriver::~ModalDriver() = default;
+ModalDriver::~ModalDriver()
+{
+    drivers().removeAll(this);
+}
 
 void ModalDriver::answerMessageBox(int standardButton)
 {
@@ -47,8 +63,20 @@ void ModalDriver::rejectColor()
     expect({ColorDialog, false, 0, QString(), QColor(), false});
 }
 
+void ModalDriver::answerColor(int kind, const QColor& color)
+{
+    if (kind == 0)
+        rejectColor();
+    else if (kind == 1)
+        acceptInitialColor();
+    else
+        acceptColor(color);
+}
+
 void ModalDriver::poll()
 {
+    if (drivers().isEmpty() || drivers().last() != this)
+        return;
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;

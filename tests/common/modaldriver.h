@@ -56,6 +56,8 @@ public:
     void acceptColor(const QColor& color);
     void acceptInitialColor();
     void rejectColor();
+    // A colour answer by kind: 0 cancel, 1 the initial colour, 2 `color`.
+    void answerColor(int kind, const QColor& color);
 
     int pending() const { return m_expected.size(); }
     QVector<Seen> seen;

@@ -191,12 +191,7 @@ void TestEditorTabs::voltageDoubleClick()
         before << r->value;
 
     ModalDriver driver;
-    if (answer == Pick)
-        driver.acceptColor(QColor(1, 2, 3));
-    else if (answer == Unchanged)
-        driver.acceptInitialColor();
-    else
-        driver.rejectColor();
+    driver.answerColor(answer, QColor(1, 2, 3));
     QTreeWidgetItem* item = tab->tree->topLevelItem(row);
     emit tab->tree->itemDoubleClicked(item, 0);
     finish(driver);
@@ -270,6 +265,10 @@ void TestEditorTabs::doubleClickWithoutLibrary()
 
 void TestEditorTabs::colorTableRows()
 {
+    // A style named "voltage-class" is not listed either.
+    m_document->colorStyleLibrary->colorStyles.append(
+        new COLOR_STYLE_struct{QStringLiteral("voltage-class"), QString(), QStringLiteral("rgb(3,3,3)")});
+    m_document->colorStyleLibrary->colorStyleCount = m_document->colorStyleLibrary->colorStyles.size();
     CSchStyleOfSchemeEditor* w = makeEditor(2);
     CSchStyleOfSchemeEditor_TableColorWidget* tab = w->tableColorWidget;
     struct Row
@@ -349,12 +348,7 @@ void TestEditorTabs::colorTableDoubleClick()
     QVERIFY(style);
 
     ModalDriver driver;
-    if (answer == Pick)
-        driver.acceptColor(QColor(1, 2, 3));
-    else if (answer == Unchanged)
-        driver.acceptInitialColor();
-    else
-        driver.rejectColor();
+    driver.answerColor(answer, QColor(1, 2, 3));
     emit tab->tree->itemDoubleClicked(item, 2);
     finish(driver);
     QCOMPARE(style->value, value);
@@ -537,12 +531,7 @@ void TestEditorTabs::lineColorButton()
     CSchStyleOfSchemeEditor_LineWidget* tab = w->lineWidget;
     emit tab->tree->itemClicked(tab->tree->topLevelItem(row), 0);
     ModalDriver driver;
-    if (answer == Pick)
-        driver.acceptColor(QColor(1, 2, 3));
-    else if (answer == Unchanged)
-        driver.acceptInitialColor();
-    else
-        driver.rejectColor();
+    driver.answerColor(answer, QColor(1, 2, 3));
     tab->colorTextButton->click();
     finish(driver);
     QCOMPARE(driver.seen.first().initialColor, initial);
