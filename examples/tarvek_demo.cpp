@@ -7,10 +7,11 @@
 #include "ctarvekelement.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
+#include "editorshots.h"
 #include "kasheet.h"
 
 #include <QFont>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
@@ -164,7 +165,7 @@ int main(int argc, char** argv)
     // The sheet is drawn into an image only, so no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tarvek_contact_sheet.png");
 
     CTarvek lib;
@@ -178,5 +179,6 @@ int main(int argc, char** argv)
     }
     out << "Contact sheet: " << path << "\n";
     writeKASheet(QStringLiteral("tarvek_ka_sheet.png"));
+    writeEditorShots(&lib, QStringLiteral(TARVEK_SAMPLE_STYLE), QStringLiteral("tarvek_editor_tab"));
     return 0;
 }
