@@ -169,6 +169,7 @@ void CSchStyleOfSchemeEditor_LineWidget::setStyleOfScheme(CSchStyleOfScheme* sty
 
 void CSchStyleOfSchemeEditor_LineWidget::fillTreeWidget()
 {
+    const TE::HiddenWhileFilling hidden(tree);
     tree->clear();
     selectedStyleCell = nullptr;
     selectedNameCell = nullptr;

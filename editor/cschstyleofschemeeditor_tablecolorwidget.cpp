@@ -180,6 +180,7 @@ bool CSchStyleOfSchemeEditor_TableColorWidget::isGroupExist(const QString& name)
 
 void CSchStyleOfSchemeEditor_TableColorWidget::fillTreeWidget()
 {
+    const TE::HiddenWhileFilling hidden(tree);
     tree->clear();
     m_rowStyles.clear();
     selectedNameCell = nullptr;

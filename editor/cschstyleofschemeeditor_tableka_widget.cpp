@@ -387,6 +387,7 @@ void CSchStyleOfSchemeEditor_TableKA_Widget::fillListKA()
 
 void CSchStyleOfSchemeEditor_TableKA_Widget::fillTreeWidget()
 {
+    const TE::HiddenWhileFilling hidden(tree);
     tree->clear();
     selectedCell = nullptr;
     styleNameLabel->setText(QString());

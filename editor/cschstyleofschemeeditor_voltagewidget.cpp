@@ -62,6 +62,7 @@ void CSchStyleOfSchemeEditor_VoltageWidget::setStyleOfScheme(CSchStyleOfScheme* 
 
 void CSchStyleOfSchemeEditor_VoltageWidget::fillTreeWidget()
 {
+    const TE::HiddenWhileFilling hidden(tree);
     tree->clear();
     m_rowRecords.clear();
     selectedNameCell = nullptr;

@@ -200,6 +200,20 @@ void layoutTree(CSchStyleOfSchemeEditor_Tree* tree, int width, int height)
     tree->resizeHeader(width);
 }
 
+HiddenWhileFilling::HiddenWhileFilling(QWidget* tree)
+    : m_tree(tree)
+    , m_shown(tree && !tree->isHidden())
+{
+    if (m_shown)
+        m_tree->hide();
+}
+
+HiddenWhileFilling::~HiddenWhileFilling()
+{
+    if (m_shown)
+        m_tree->show();
+}
+
 CSchStyleOfSchemeEditor_TreeItem* addTextCell(QTreeWidget* tree, QTreeWidgetItem* row, int drawType, int column,
                                               const QString& text, int height, int placement, bool bold,
                                               const QColor& background)

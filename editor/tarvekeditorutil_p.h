@@ -90,6 +90,21 @@ CSchStyleOfSchemeEditor_Tree* createTabTree(QWidget* tab, int treeType, const ch
 // Gives the tree its size and its column widths.
 void layoutTree(CSchStyleOfSchemeEditor_Tree* tree, int width, int height);
 
+// Held while a tab fills its tree: the tree is hidden meanwhile, so that the
+// view lays its rows and cells out once at the end instead of once per row.
+class HiddenWhileFilling
+{
+public:
+    explicit HiddenWhileFilling(QWidget* tree);
+    ~HiddenWhileFilling();
+    HiddenWhileFilling(const HiddenWhileFilling&) = delete;
+    HiddenWhileFilling& operator=(const HiddenWhileFilling&) = delete;
+
+private:
+    QWidget* m_tree;
+    bool m_shown;
+};
+
 // A label cell of the voltage-class, colour-table, line-style and
 // switching-apparatus trees: "Arial" 11, bold or not, on a solid background.
 CSchStyleOfSchemeEditor_TreeItem* addTextCell(QTreeWidget* tree, QTreeWidgetItem* row, int drawType, int column,
