@@ -20,6 +20,7 @@
 #include <QTreeWidgetItem>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -66,6 +67,7 @@ private slots:
     void voltageClassFrameButtonWarns();
     void viewModesOnlyShow();
     void previewFollowsEdits();
+    void recordsOutOfRange();
 
 private:
     std::unique_ptr<EditorTestEnvironment> m_env;
@@ -802,6 +804,46 @@ void TestEditorKATab::previewFollowsEdits()
     tab->previewItem->resize(48, 48);
     const QImage image = tab->previewItem->grab().toImage();
     QVERIFY(!image.isNull());
+}
+
+void TestEditorKATab::recordsOutOfRange()
+{
+    Style_TableKA_struct* r = record(QStringLiteral("On_Breaker"));
+    r->sizeValue = std::numeric_limits<int>::max();
+    r->widthFrameValue = std::numeric_limits<int>::min();
+    r->diametrValue = -7;
+    r->widthCrossValue = 1000000;
+    r->heigthCrossValue = std::numeric_limits<int>::max();
+    r->maskEffective = QStringLiteral("no such form");
+    r->maskValue = 12345;
+    r->crossEffective = QStringLiteral("sideways");
+    r->crossValue = -3;
+    r->colorFillEffective = QStringLiteral("rgb(999,0,0)");
+    r->colorFillColor = QColor();
+    r->colorFrameEffective = QStringLiteral("#nothing");
+    r->colorCrossEffective = QString();
+    CSchStyleOfSchemeEditor_TableKA_Widget* tab = makeTab(2);
+    m_editor->show();
+    m_editor->viewTabBar(3);
+    click(0, 0);
+    // Shown at the nearest bounds, kept in the record.
+    QCOMPARE(tab->maskSizeSpin->value(), 20);
+    QCOMPARE(tab->maskWidthSpin->value(), 0);
+    QCOMPARE(tab->maskDiameterSpin->value(), 0);
+    QCOMPARE(tab->contactWidthSpin->value(), 4);
+    QCOMPARE(tab->contactHeightSpin->value(), 20);
+    QCOMPARE(tab->maskFormCombo->currentIndex(), 0);
+    QCOMPARE(tab->contactFormCombo->currentIndex(), 0);
+    QCOMPARE(r->sizeValue, std::numeric_limits<int>::max());
+    QCOMPARE(r->maskEffective, QStringLiteral("no such form"));
+    QCOMPARE(r->widthFrameValue, std::numeric_limits<int>::min());
+    // Colours that are no colours show as their text and a black button.
+    QCOMPARE(tab->maskFrameLabel->text(), QStringLiteral("#nothing"));
+    QCOMPARE(buttonColor(tab->maskFrameButton), QColor(0, 0, 0));
+    QVERIFY(!m_editor->edited);
+    // The cells and the preview draw such records without harm.
+    QVERIFY(!m_editor->grab().isNull());
+    QVERIFY(!tab->previewItem->grab().isNull());
 }
 
 QTEST_MAIN(TestEditorKATab)
