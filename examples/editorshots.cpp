@@ -14,7 +14,7 @@
 
 bool writeEditorShots(CTarvek* library, const QString& stylePath, const QString& prefix)
 {
-    QTextStream out(stdout);
+    // Reported on stderr, so that nothing splits the demo's listing on stdout.
     QTextStream err(stderr);
     auto document = std::make_unique<CSchStyleOfScheme>();
     if (!document->load(stylePath)) {
@@ -45,7 +45,7 @@ bool writeEditorShots(CTarvek* library, const QString& stylePath, const QString&
         QApplication::processEvents();
         const QString path = prefix + QString::number(tab) + QStringLiteral(".png");
         if (editor.grab().save(path)) {
-            out << "Editor tab " << tab << ": " << path << "\n";
+            err << "Editor tab " << tab << ": " << path << "\n";
         } else {
             err << "Cannot write " << path << "\n";
             written = false;

@@ -168,11 +168,12 @@ bool writeKASheet(const QString& path)
         }
     }
     painter.end();
-    QTextStream out(stdout);
+    // stderr: the caller's own stdout stream may still hold buffered text
+    QTextStream err(stderr);
     if (!sheet.save(path)) {
-        QTextStream(stderr) << "Cannot write " << path << "\n";
+        err << "Cannot write " << path << "\n";
         return false;
     }
-    out << "Switching-apparatus sheet (" << drawn << " records): " << path << "\n";
+    err << "Switching-apparatus sheet (" << drawn << " records): " << path << "\n";
     return true;
 }

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr qint64 kLimit = CSchTableKA_State::kMaxExtent;
+// QPen refuses wider pens (it warns and keeps the width it had).
+constexpr qint64 kMaxPenWidth = 32767;
 
 bool usableScale(float s)
 {
@@ -91,8 +93,10 @@ public:
 
     void pen(const QColor& colour, qint64 width, bool cosmetic, Qt::PenJoinStyle join = Qt::BevelJoin)
     {
-        if (width > kLimit)
+        if (width > kMaxPenWidth) {
             m_ok = false;
+            return;
+        }
         // Only the marking strokes of a square turned inside out by a
         // negative size come here below 0; Qt leaves such a pen undefined.
         setPen(makePen(colour, std::max<qint64>(width, 0), cosmetic, join));

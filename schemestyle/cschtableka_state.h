@@ -37,9 +37,9 @@ struct KAStyles_struct
 // Every routine sets its own pen, brush and render hints and restores none.
 //
 // A routine draws nothing when the painter is null, when either scale is not
-// a positive finite number, or when its coordinates or pen widths would leave
-// the range of a sane drawing (kMaxExtent): the fields are public and come
-// from files and hosts, so any int may reach them.
+// a positive finite number, or when its coordinates would leave the range of
+// a sane drawing (kMaxExtent) or a pen width QPen's (32767): the fields are
+// public and come from files and hosts, so any int may reach them.
 class TARVEK_EXPORT CSchTableKA_State
 {
 public:
@@ -106,7 +106,7 @@ public:
     // Trolley chevrons of a withdrawable part; the host calls it by itself.
     void drawTrolleys(QPainter* painter, int kind);
 
-    // Largest coordinate or pen width any routine hands to the painter.
+    // Largest coordinate any routine hands to the painter.
     static constexpr int kMaxExtent = 1000000;
 
     int kaType;
