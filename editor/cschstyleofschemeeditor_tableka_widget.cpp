@@ -538,6 +538,8 @@ void CSchStyleOfSchemeEditor_TableKA_Widget::showColor(const ColorAttribute& att
     const QString shown = shownColorText(effective);
     attribute.label->setText(shown);
     attribute.edit->setText(shown);
+    // Show a long text from its start.
+    attribute.edit->setCursorPosition(0);
     TE::setForeAndBackColor(attribute.button, buttonColor(effective));
 }
 
