@@ -68,6 +68,7 @@ private slots:
     void viewModesOnlyShow();
     void previewFollowsEdits();
     void recordsOutOfRange();
+    void mouseClicksReachTheTree();
 
 private:
     std::unique_ptr<EditorTestEnvironment> m_env;
@@ -844,6 +845,23 @@ void TestEditorKATab::recordsOutOfRange()
     // The cells and the preview draw such records without harm.
     QVERIFY(!m_editor->grab().isNull());
     QVERIFY(!tab->previewItem->grab().isNull());
+}
+
+void TestEditorKATab::mouseClicksReachTheTree()
+{
+    CSchStyleOfSchemeEditor_TableKA_Widget* tab = makeTab(2);
+    m_editor->show();
+    m_editor->viewTabBar(3);
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+    // The cells cover their rows; a user's click on one goes on to the tree.
+    CSchStyleOfSchemeEditor_TreeItem* off = editorCell(tab->tree, tab->tree->topLevelItem(0), 1);
+    QTRY_VERIFY(off->isVisible() && off->width() > 0);
+    QTest::mouseClick(off, Qt::LeftButton, Qt::NoModifier, off->rect().center());
+    QTRY_COMPARE(tab->currentStyle, record(QStringLiteral("Off_Breaker")));
+    QCOMPARE(tab->selectedCell, off);
+    CSchStyleOfSchemeEditor_TreeItem* name = editorCell(tab->tree, tab->tree->topLevelItem(0), 2);
+    QTest::mouseClick(name->label, Qt::LeftButton, Qt::NoModifier, name->label->rect().center());
+    QTRY_COMPARE(tab->currentStyle, record(QStringLiteral("On_Breaker")));
 }
 
 QTEST_MAIN(TestEditorKATab)

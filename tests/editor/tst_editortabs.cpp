@@ -74,6 +74,7 @@ private slots:
     void doubleClickOutsideEditMode_data();
     void doubleClickOutsideEditMode();
     void doubleClickWithoutLibrary();
+    void mouseDoubleClickReachesTheTree();
 
     void colorTableRows();
     void colorTableDoubleClick_data();
@@ -261,6 +262,26 @@ void TestEditorTabs::doubleClickWithoutLibrary()
     QCOMPARE(m_document->voltageClassLibrary->voltageClasses.at(0)->value, QStringLiteral("rgb(0,153,255)"));
     // Names are shown as stored without a library.
     QCOMPARE(editorCellText(w->voltageWidget->tree, item, 1), QStringLiteral("110kV"));
+}
+
+void TestEditorTabs::mouseDoubleClickReachesTheTree()
+{
+    CSchStyleOfSchemeEditor* w = makeEditor(2);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    CSchStyleOfSchemeEditor_TreeItem* name =
+        editorCell(w->voltageWidget->tree, w->voltageWidget->tree->topLevelItem(1), 1);
+    QTRY_VERIFY(name->isVisible() && name->width() > 0);
+    ModalDriver driver;
+    driver.acceptColor(QColor(5, 6, 7));
+    // A user's double-click: a click, then the second press that Qt turns
+    // into a double-click.
+    const QPoint at = name->label->rect().center();
+    QTest::mouseClick(name->label, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(name->label, Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE(driver.pending(), 0);
+    finish(driver);
+    QCOMPARE(m_document->voltageClassLibrary->voltageClasses.at(1)->value, QStringLiteral("rgb(5,6,7)"));
 }
 
 void TestEditorTabs::colorTableRows()
