@@ -10,12 +10,13 @@
 #include "ctarvekelement.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
+#include "editorshots.h"
 #include "kasheet.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -181,7 +182,7 @@ int main(int argc, char** argv)
     // The sheet is drawn into an image only, so no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool list = args.removeAll(QStringLiteral("--list")) > 0;
     const QString path = QFileInfo(args.value(0, QStringLiteral("tarvek_contact_sheet.png"))).absoluteFilePath();
@@ -207,5 +208,6 @@ int main(int argc, char** argv)
     }
     out << "Contact sheet: " << path << "\n";
     writeKASheet(QStringLiteral("tarvek_ka_sheet.png"));
+    writeEditorShots(&lib, QStringLiteral(TARVEK_SAMPLE_STYLE), QStringLiteral("tarvek_editor_tab"));
     return 0;
 }
