@@ -1,4 +1,6 @@
 #include <cschstyleofscheme.h>
+#include <cschtableka_library.h>
+#include <cschtableka_state.h>
 #include <ctarvek.h>
 #include <ctarvekelement.h>
 #include <ctarvekstate.h>
@@ -44,5 +46,32 @@ int main(int argc, char** argv)
     const bool converted = back.loadOstrelXStyle(QStringLiteral("style.XStyle"), &catalogue)
         && back.save(QStringLiteral("style.vstyle"));
     out << "style converted: " << (saved && converted ? "yes" : "no") << "\n";
-    return catalogue.translateCount > 0 && inked > 0 && saved && converted ? 0 : 1;
+
+    // A switching apparatus from the document's table (its built-in record here).
+    const float scale = 1.0f;
+    const float zoom = 1.0f;
+    const QColor voltageClassColour(0, 102, 204);
+    Style_TableKA_struct* record = back.tableKA_Library->getStyleTableKA(QStringLiteral("Breaker"), 1); // 1: on
+    int w = 0, h = 0;
+    back.tableKA_Library->getSizeKA(QStringLiteral("breaker"), &w, &h);
+    QImage ka(64, 64, QImage::Format_ARGB32);
+    ka.fill(Qt::white);
+    QPainter kaPainter(&ka);
+    CSchTableKA_State drawer;
+    drawer.setStyleKA(record);
+    drawer.setSize(int(w * scale), int(h * scale));
+    drawer.setElementScale(scale);
+    drawer.setSchemeScale(zoom);
+    drawer.setRotation(90);
+    if (drawer.colorFillVoltageClass)
+        drawer.colorFill = voltageClassColour;
+    kaPainter.translate(8, 8);
+    drawer.drawState(&kaPainter);
+    kaPainter.end();
+    int kaInked = 0;
+    for (int y = 0; y < ka.height(); ++y)
+        for (int x = 0; x < ka.width(); ++x)
+            kaInked += ka.pixel(x, y) != qRgb(255, 255, 255);
+    out << "switching apparatus pixels drawn: " << kaInked << "\n";
+    return catalogue.translateCount > 0 && inked > 0 && saved && converted && record && kaInked > 0 ? 0 : 1;
 }
