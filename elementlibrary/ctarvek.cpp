@@ -402,6 +402,8 @@ void CTarvek::read_StreamReader_svg()
             fillLibSection_StreamReader(r);
         else
             TarvekXml::skipElement(r);
+        // A child reader that stopped on a start tag instead of its own end
+        // tag must not let that element's children pass for the root's.
         TarvekXml::skipElement(r);
     }
     // Also after a reader error, so that every count matches its list.
@@ -430,11 +432,11 @@ void CTarvek::fillEnums()
     for (QDomElement e = container.firstChildElement(QStringLiteral("Enum")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("Enum"))) {
         TARVEK_ENUM_struct* en = readEnum(TarvekXml::AttributeSource(e));
+        enums.append(en);
         for (QDomElement s = e.firstChildElement(QStringLiteral("State")); !s.isNull();
              s = s.nextSiblingElement(QStringLiteral("State")))
             en->states.append(readEnumState(TarvekXml::AttributeSource(s)));
         en->stateCount = en->states.size();
-        enums.append(en);
     }
     enumCount = enums.size();
 }
@@ -454,8 +456,8 @@ void CTarvek::fillPropertyTemplates()
     for (QDomElement t = container.firstChildElement(QStringLiteral("Template")); !t.isNull();
          t = t.nextSiblingElement(QStringLiteral("Template"))) {
         auto* tpl = new CTarvekProperty;
-        tpl->fill(t);
         templates.append(tpl);
+        tpl->fill(t);
     }
     templateCount = templates.size();
 }
@@ -537,13 +539,13 @@ void CTarvek::fillEnums_StreamReader(QXmlStreamReader* r)
             continue;
         }
         TARVEK_ENUM_struct* en = readEnum(TarvekXml::AttributeSource(*r));
+        enums.append(en);
         while (r->readNextStartElement()) {
             if (r->name() == QLatin1String("State"))
                 en->states.append(readEnumState(TarvekXml::AttributeSource(*r)));
             TarvekXml::skipElement(r);
         }
         en->stateCount = en->states.size();
-        enums.append(en);
     }
     enumCount = enums.size();
 }
@@ -579,13 +581,17 @@ void CTarvek::fillLibSection_StreamReader(QXmlStreamReader* r)
 {
     if (!r)
         return;
+    // Each record joins its list before it is filled, so that nothing half
+    // read is stranded if the reading stops.
     TARVEK_SECTION_struct* section = readSection(TarvekXml::AttributeSource(*r));
+    sections.append(section);
     while (r->readNextStartElement()) {
         const QStringRef name = r->name();
         if (name == QLatin1String("LibElement")) {
             readLibElement_StreamReader(r, section->elements);
         } else if (name == QLatin1String("LibGroup")) {
             TARVEK_GROUP_struct* group = readGroup(TarvekXml::AttributeSource(*r));
+            section->groups.append(group);
             while (r->readNextStartElement()) {
                 if (r->name() == QLatin1String("LibElement"))
                     readLibElement_StreamReader(r, group->elements);
@@ -593,14 +599,12 @@ void CTarvek::fillLibSection_StreamReader(QXmlStreamReader* r)
                     TarvekXml::skipElement(r);
             }
             group->elementCount = group->elements.size();
-            section->groups.append(group);
         } else {
             TarvekXml::skipElement(r);
         }
     }
     section->elementCount = section->elements.size();
     section->groupCount = section->groups.size();
-    sections.append(section);
     sectionCount = sections.size();
     elementCount = elements.size();
 }

@@ -361,6 +361,8 @@ void TestHostileFiles::pastTheTokenisersError_data()
     for (Road road : {LibraryDom, VarnoDom, Ostrel}) {
         QTest::addRow("%s: a byte invalid in UTF-8, then deep", roadName(road))
             << int(road) << document(road, QByteArray(), record(road, "n\xff") + deepAfter);
+        QTest::addRow("%s: a NUL byte, then deep", roadName(road))
+            << int(road) << document(road, QByteArray(), record(road, "n") + QByteArray("<a>P\0>", 6) + deepAfter);
         QByteArray unknown = document(road, QByteArray(), record(road, "n") + deepAfter);
         unknown.replace("encoding=\"UTF-8\"", "encoding=\"x-unknown\"");
         QTest::addRow("%s: an unknown encoding, then deep", roadName(road)) << int(road) << unknown;
