@@ -132,7 +132,7 @@ QString scanText(const QByteArray& bytes)
     if (QTextCodec* codec = wideCodec(bytes))
         return codec->toUnicode(bytes);
     // Every byte, a NUL too: the DOM parser reads past one.
-    return QString::fromLatin1(bytes.constData(), bytes.size());
+    return bytes.isEmpty() ? QString() : QString::fromLatin1(bytes.constData(), bytes.size());
 }
 
 int indexAfter(const QString& text, int from, const QLatin1String& end)
