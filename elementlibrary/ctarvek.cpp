@@ -11,8 +11,6 @@
 #include <QDomElement>
 #include <QFile>
 
-#include <new>
-
 namespace {
 
 const int kLogLevel = 4;
@@ -233,34 +231,32 @@ void CTarvek::saveLibrary(const QString& fileName)
 bool CTarvek::loadLibrary(const QString& fileName, QString* errorText, int* line, int* column)
 {
     const QString label = QStringLiteral("loadLibrary()");
-    logLine(label, QStringLiteral("begin"));
-    clear();
-    logLine(label, QStringLiteral("clear()"));
-    try {
-        return readAndFillDom(fileName, errorText, line, column);
-    } catch (const std::bad_alloc&) {
-        outOfMemory(label, errorText, line, column);
-        return false;
-    }
+    return TarvekXml::guardAllocation(
+        [&] {
+            logLine(label, QStringLiteral("begin"));
+            clear();
+            logLine(label, QStringLiteral("clear()"));
+            return readAndFillDom(fileName, errorText, line, column);
+        },
+        [&] { return outOfMemory(label, errorText, line, column); });
 }
 
 bool CTarvek::loadResourceLibrary(const QString& fileName, QString* errorText, int* line, int* column)
 {
     const QString label = QStringLiteral("CTarvek::loadResourceLibrary()");
-    logLine(label, QStringLiteral("begin"));
-    clear();
-    logLine(label, QStringLiteral("clear( )"));
-    try {
-        if (readMode == 2)
-            return readLibrary_StreamReader(fileName, errorText, line, column);
-        return readAndFillDom(fileName, errorText, line, column);
-    } catch (const std::bad_alloc&) {
-        outOfMemory(label, errorText, line, column);
-        return false;
-    }
+    return TarvekXml::guardAllocation(
+        [&] {
+            logLine(label, QStringLiteral("begin"));
+            clear();
+            logLine(label, QStringLiteral("clear( )"));
+            if (readMode == 2)
+                return readLibrary_StreamReader(fileName, errorText, line, column);
+            return readAndFillDom(fileName, errorText, line, column);
+        },
+        [&] { return outOfMemory(label, errorText, line, column); });
 }
 
-void CTarvek::outOfMemory(const QString& label, QString* errorText, int* line, int* column)
+bool CTarvek::outOfMemory(const QString& label, QString* errorText, int* line, int* column)
 {
     streamReader.setDevice(nullptr);
     m_propertyListCache = nullptr;
@@ -268,6 +264,7 @@ void CTarvek::outOfMemory(const QString& label, QString* errorText, int* line, i
     const QString message = QStringLiteral("Not enough memory to read the file.");
     logLine(label, message);
     setOut(errorText, line, column, message, -1, -1);
+    return false;
 }
 
 bool CTarvek::readAndFillDom(const QString& fileName, QString* errorText, int* line, int* column)
@@ -308,36 +305,31 @@ bool CTarvek::readCheckedBytes(const QString& label, const QString& fileName, bo
 bool CTarvek::readFile(const QString& fileName, QString* errorText, int* line, int* column)
 {
     const QString label = QStringLiteral("readFile()");
-    try {
-        QByteArray bytes;
-        if (!readCheckedBytes(label, fileName, true, &bytes, errorText, line, column))
-            return false;
-        QString message;
-        int errorLine = -1;
-        int errorColumn = -1;
-        if (!doc.setContent(bytes, true, &message, &errorLine, &errorColumn)) {
-            logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
-                               .arg(QString::number(errorLine), QString::number(errorColumn), message));
-            setOut(errorText, line, column, message, errorLine, errorColumn);
-            return false;
-        }
-        setOut(errorText, line, column, QString(), -1, -1);
-        return true;
-    } catch (const std::bad_alloc&) {
-        outOfMemory(label, errorText, line, column);
-        return false;
-    }
+    return TarvekXml::guardAllocation(
+        [&] {
+            QByteArray bytes;
+            if (!readCheckedBytes(label, fileName, true, &bytes, errorText, line, column))
+                return false;
+            QString message;
+            int errorLine = -1;
+            int errorColumn = -1;
+            if (!doc.setContent(bytes, true, &message, &errorLine, &errorColumn)) {
+                logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
+                                   .arg(QString::number(errorLine), QString::number(errorColumn), message));
+                setOut(errorText, line, column, message, errorLine, errorColumn);
+                return false;
+            }
+            setOut(errorText, line, column, QString(), -1, -1);
+            return true;
+        },
+        [&] { return outOfMemory(label, errorText, line, column); });
 }
 
 bool CTarvek::readLibrary_StreamReader(const QString& fileName, QString* errorText, int* line, int* column)
 {
     const QString label = QStringLiteral("readLibrary_StreamReader()");
-    try {
-        return readStream(label, fileName, errorText, line, column);
-    } catch (const std::bad_alloc&) {
-        outOfMemory(label, errorText, line, column);
-        return false;
-    }
+    return TarvekXml::guardAllocation([&] { return readStream(label, fileName, errorText, line, column); },
+                                      [&] { return outOfMemory(label, errorText, line, column); });
 }
 
 bool CTarvek::readStream(const QString& label, const QString& fileName, QString* errorText, int* line, int* column)
@@ -410,6 +402,8 @@ void CTarvek::read_StreamReader_svg()
             fillLibSection_StreamReader(r);
         else
             TarvekXml::skipElement(r);
+        // A child reader that stopped on a start tag instead of its own end
+        // tag must not let that element's children pass for the root's.
         TarvekXml::skipElement(r);
     }
     // Also after a reader error, so that every count matches its list.
@@ -438,11 +432,11 @@ void CTarvek::fillEnums()
     for (QDomElement e = container.firstChildElement(QStringLiteral("Enum")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("Enum"))) {
         TARVEK_ENUM_struct* en = readEnum(TarvekXml::AttributeSource(e));
+        enums.append(en);
         for (QDomElement s = e.firstChildElement(QStringLiteral("State")); !s.isNull();
              s = s.nextSiblingElement(QStringLiteral("State")))
             en->states.append(readEnumState(TarvekXml::AttributeSource(s)));
         en->stateCount = en->states.size();
-        enums.append(en);
     }
     enumCount = enums.size();
 }
@@ -462,8 +456,8 @@ void CTarvek::fillPropertyTemplates()
     for (QDomElement t = container.firstChildElement(QStringLiteral("Template")); !t.isNull();
          t = t.nextSiblingElement(QStringLiteral("Template"))) {
         auto* tpl = new CTarvekProperty;
-        tpl->fill(t);
         templates.append(tpl);
+        tpl->fill(t);
     }
     templateCount = templates.size();
 }
@@ -545,13 +539,13 @@ void CTarvek::fillEnums_StreamReader(QXmlStreamReader* r)
             continue;
         }
         TARVEK_ENUM_struct* en = readEnum(TarvekXml::AttributeSource(*r));
+        enums.append(en);
         while (r->readNextStartElement()) {
             if (r->name() == QLatin1String("State"))
                 en->states.append(readEnumState(TarvekXml::AttributeSource(*r)));
             TarvekXml::skipElement(r);
         }
         en->stateCount = en->states.size();
-        enums.append(en);
     }
     enumCount = enums.size();
 }
@@ -587,13 +581,17 @@ void CTarvek::fillLibSection_StreamReader(QXmlStreamReader* r)
 {
     if (!r)
         return;
+    // Each record joins its list before it is filled, so that nothing half
+    // read is stranded if the reading stops.
     TARVEK_SECTION_struct* section = readSection(TarvekXml::AttributeSource(*r));
+    sections.append(section);
     while (r->readNextStartElement()) {
         const QStringRef name = r->name();
         if (name == QLatin1String("LibElement")) {
             readLibElement_StreamReader(r, section->elements);
         } else if (name == QLatin1String("LibGroup")) {
             TARVEK_GROUP_struct* group = readGroup(TarvekXml::AttributeSource(*r));
+            section->groups.append(group);
             while (r->readNextStartElement()) {
                 if (r->name() == QLatin1String("LibElement"))
                     readLibElement_StreamReader(r, group->elements);
@@ -601,14 +599,12 @@ void CTarvek::fillLibSection_StreamReader(QXmlStreamReader* r)
                     TarvekXml::skipElement(r);
             }
             group->elementCount = group->elements.size();
-            section->groups.append(group);
         } else {
             TarvekXml::skipElement(r);
         }
     }
     section->elementCount = section->elements.size();
     section->groupCount = section->groups.size();
-    sections.append(section);
     sectionCount = sections.size();
     elementCount = elements.size();
 }
@@ -784,44 +780,48 @@ bool CTarvek::SaveToFile_Test(const QString& text)
 bool CTarvek::loadOstrelVarnoTranslate(const QString& fileName)
 {
     const QString label = QStringLiteral("loadOstrelVarnoTranslate()");
-    if (fileName.isEmpty()) {
-        logLine(label, QStringLiteral("Name of file is empty"));
-        return false;
-    }
-    QFile file(fileName);
-    if (!file.exists())
-        return false;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        logLine(label, QStringLiteral("Cannot read file %1:  %2.").arg(fileName, file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QString refusal;
-    if (!TarvekXml::checkDocument(bytes, TarvekXml::Road::Stream, &refusal)) {
-        logLine(label, refusal);
-        return false;
-    }
     // The whole file is parsed before anything is taken over, so a file that
-    // breaks off anywhere leaves the table as it was.
+    // breaks off anywhere, or does not fit in memory, leaves the table as it was.
     QVector<Ostrel_Varno_Translate_struct*> read;
-    try {
-        if (!readTranslation(bytes, &read)) {
+    return TarvekXml::guardAllocation(
+        [&] {
+            if (fileName.isEmpty()) {
+                logLine(label, QStringLiteral("Name of file is empty"));
+                return false;
+            }
+            QFile file(fileName);
+            if (!file.exists())
+                return false;
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                logLine(label, QStringLiteral("Cannot read file %1:  %2.").arg(fileName, file.errorString()));
+                return false;
+            }
+            const QByteArray bytes = file.readAll();
+            file.close();
+            QString refusal;
+            if (!TarvekXml::checkDocument(bytes, TarvekXml::Road::Stream, &refusal)) {
+                logLine(label, refusal);
+                return false;
+            }
+            if (!readTranslation(bytes, &read)) {
+                qDeleteAll(read);
+                read.clear();
+                return false;
+            }
+            translates += read;
+            read.clear();
+            translateCount = translates.size();
+            // Built here rather than by the first look-up, so that look-ups from
+            // several threads after a load only read the index.
+            ensureTranslateIndex();
+            return true;
+        },
+        [&] {
             qDeleteAll(read);
+            translateCount = translates.size();
+            logLine(label, QStringLiteral("Not enough memory to read the file."));
             return false;
-        }
-        translates.reserve(translates.size() + read.size());
-    } catch (const std::bad_alloc&) {
-        qDeleteAll(read);
-        logLine(label, QStringLiteral("Not enough memory to read the file."));
-        return false;
-    }
-    translates += read;
-    translateCount = translates.size();
-    // Built here rather than by the first look-up, so that look-ups from
-    // several threads after a load only read the index.
-    ensureTranslateIndex();
-    return true;
+        });
 }
 
 bool CTarvek::readTranslation(const QByteArray& bytes, QVector<Ostrel_Varno_Translate_struct*>* read)

@@ -187,7 +187,7 @@ private:
                           QString* errorText, int* line, int* column);
     bool readStream(const QString& label, const QString& fileName, QString* errorText, int* line, int* column);
     // An allocation failed while reading: nothing half read stays, the load fails.
-    void outOfMemory(const QString& label, QString* errorText, int* line, int* column);
+    bool outOfMemory(const QString& label, QString* errorText, int* line, int* column);
     CTarvekElement* readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index);
     bool readTranslation(const QByteArray& bytes, QVector<Ostrel_Varno_Translate_struct*>* read);
     void ensureTranslateIndex() const;

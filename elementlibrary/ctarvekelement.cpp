@@ -72,8 +72,8 @@ void readDomStates(CTarvekElement* element, const QDomElement& e, QVector<State*
     for (QDomElement child = e.firstChildElement(QStringLiteral("State")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("State"))) {
         State* state = new State(element);
-        state->fill(child, true);
         out.append(state);
+        state->fill(child, true);
     }
 }
 
@@ -83,8 +83,8 @@ void readStreamState(CTarvekElement* element, QXmlStreamReader* r, QVector<State
     if (!r)
         return;
     State* state = new State(element);
-    state->fill_StreamReader(r, true);
     out.append(state);
+    state->fill_StreamReader(r, true);
 }
 
 } // namespace

@@ -131,7 +131,8 @@ QString scanText(const QByteArray& bytes)
 {
     if (QTextCodec* codec = wideCodec(bytes))
         return codec->toUnicode(bytes);
-    return QString::fromLatin1(bytes);
+    // Every byte, a NUL too: the DOM parser reads past one.
+    return bytes.isEmpty() ? QString() : QString::fromLatin1(bytes.constData(), bytes.size());
 }
 
 int indexAfter(const QString& text, int from, const QLatin1String& end)

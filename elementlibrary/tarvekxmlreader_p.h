@@ -12,6 +12,8 @@
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 
+#include <new>
+
 namespace TarvekXml {
 
 // The attributes of the element being read, from either road.
@@ -147,6 +149,19 @@ enum class Road { Dom, Stream };
 // Every file loader of the library calls it; a refused file is reported with
 // line and column -1.
 bool checkDocument(const QByteArray& bytes, Road road, QString* message = nullptr);
+
+// Runs a loader so that no exception leaves the library: an allocation that
+// fails inside it (a huge but legal file) ends in onFailure(), which puts the
+// library in a consistent state and gives the loader's failure result.
+template <typename Load, typename OnFailure>
+auto guardAllocation(Load load, OnFailure onFailure) -> decltype(load())
+{
+    try {
+        return load();
+    } catch (const std::bad_alloc&) {
+        return onFailure();
+    }
+}
 
 } // namespace TarvekXml
 

@@ -45,12 +45,8 @@ bool loadImage(const QByteArray& data, QImage* out)
     if (!declaredSizeFits(reader))
         return false;
     QImage image;
-    try {
-        if (!reader.read(&image))
-            return false;
-    } catch (const std::bad_alloc&) {
+    if (!TarvekXml::guardAllocation([&] { return reader.read(&image); }, [] { return false; }))
         return false;
-    }
     *out = image;
     return true;
 }
@@ -94,13 +90,14 @@ CSchPicturesLibrary::~CSchPicturesLibrary()
 
 void CSchPicturesLibrary::fill(const QDomDocument& document)
 {
-    const QDomElement section = document.documentElement().firstChildElement(QStringLiteral("Pictures"));
-    try {
-        for (QDomElement bmp = section.firstChildElement(kBmp); !bmp.isNull(); bmp = bmp.nextSiblingElement(kBmp))
-            appendPicture(&pictures, TarvekXml::AttributeSource(bmp), bmp.text());
-    } catch (const std::bad_alloc&) {
-        // What was read stays; the picture that did not fit is not kept.
-    }
+    // Out of memory, what was read stays; the picture that did not fit is not kept.
+    TarvekXml::guardAllocation(
+        [&] {
+            const QDomElement section = document.documentElement().firstChildElement(QStringLiteral("Pictures"));
+            for (QDomElement bmp = section.firstChildElement(kBmp); !bmp.isNull(); bmp = bmp.nextSiblingElement(kBmp))
+                appendPicture(&pictures, TarvekXml::AttributeSource(bmp), bmp.text());
+        },
+        [] {});
     pictureCount = pictures.size();
 }
 
@@ -111,27 +108,26 @@ void CSchPicturesLibrary::fillStreamReader(QXmlStreamReader* reader)
     clear();
     if (!reader->isStartElement())
         return;
-    while (!reader->atEnd()) {
-        reader->readNext();
-        if (reader->hasError() || reader->isEndElement())
-            break;
-        if (!reader->isStartElement())
-            continue;
-        if (reader->name() != kBmp) {
-            TarvekXml::skipElement(reader);
-            continue;
-        }
-        try {
-            const TarvekXml::AttributeSource attrs(*reader);
-            const QString text = TarvekXml::readElementText(reader);
-            if (reader->hasError())
-                break; // a truncated picture is not kept
-            appendPicture(&pictures, attrs, text);
-        } catch (const std::bad_alloc&) {
-            reader->raiseError(QStringLiteral("Not enough memory to read the pictures."));
-            break;
-        }
-    }
+    TarvekXml::guardAllocation(
+        [&] {
+            while (!reader->atEnd()) {
+                reader->readNext();
+                if (reader->hasError() || reader->isEndElement())
+                    break;
+                if (!reader->isStartElement())
+                    continue;
+                if (reader->name() != kBmp) {
+                    TarvekXml::skipElement(reader);
+                    continue;
+                }
+                const TarvekXml::AttributeSource attrs(*reader);
+                const QString text = TarvekXml::readElementText(reader);
+                if (reader->hasError())
+                    break; // a truncated picture is not kept
+                appendPicture(&pictures, attrs, text);
+            }
+        },
+        [&] { reader->raiseError(QStringLiteral("Not enough memory to read the pictures.")); });
     pictureCount = pictures.size();
 }
 

@@ -14,8 +14,6 @@
 #include <QHash>
 #include <QTextStream>
 
-#include <new>
-
 namespace {
 
 const char kVarnoRoot[] = "Varno_StyleOfScheme";
@@ -31,14 +29,21 @@ bool isReadableFile(const QString& path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-QString outOfMemoryText()
+// The whole file; false when it is not a file that can be read.
+bool readWholeFile(const QString& path, QByteArray* bytes)
 {
-    return QStringLiteral("Not enough memory to read the file.");
+    if (!isReadableFile(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    *bytes = file.readAll();
+    return true;
 }
 
 // An allocation failed while the libraries were being filled: what was half
 // read goes, so that no library is left with records of two files.
-void emptyLibraries(CSchStyleOfScheme* style)
+bool emptyLibraries(CSchStyleOfScheme* style)
 {
     style->isLoaded = false;
     style->document.clear();
@@ -46,6 +51,29 @@ void emptyLibraries(CSchStyleOfScheme* style)
     style->lineStyleLibrary->clear();
     style->voltageClassLibrary->clear();
     style->tableKA_Library->clear();
+    return false;
+}
+
+// Both DOM loaders: the file read and checked, its root recognised, then
+// the libraries filled from it.
+template <typename Fill>
+bool loadDomDocument(CSchStyleOfScheme* style, const QString& path, const char* root, Fill fill)
+{
+    return TarvekXml::guardAllocation(
+        [&] {
+            if (!style->readFile(path))
+                return false;
+            // A file of another kind reads nothing and is not taken for a loaded document.
+            if (style->document.documentElement().tagName() != QLatin1String(root)) {
+                style->document.clear();
+                return false;
+            }
+            fill();
+            style->isLoaded = true;
+            style->document.clear();
+            return true;
+        },
+        [&] { return emptyLibraries(style); });
 }
 
 } // namespace
@@ -103,67 +131,34 @@ bool CSchStyleOfScheme::rootIs(const QString& tagName) const
 
 bool CSchStyleOfScheme::readFile(const QString& path)
 {
-    if (!isReadableFile(path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    try {
-        const QByteArray bytes = file.readAll();
-        file.close();
-        if (!TarvekXml::checkDocument(bytes, TarvekXml::Road::Dom))
+    return TarvekXml::guardAllocation(
+        [&] {
+            QByteArray bytes;
+            if (!readWholeFile(path, &bytes) || !TarvekXml::checkDocument(bytes, TarvekXml::Road::Dom))
+                return false;
+            QDomDocument parsed;
+            const bool ok = parsed.setContent(bytes, true);
+            document = ok ? parsed : QDomDocument();
+            return ok;
+        },
+        [&] {
+            document = QDomDocument();
             return false;
-        QDomDocument parsed;
-        const bool ok = parsed.setContent(bytes, true);
-        document = ok ? parsed : QDomDocument();
-        return ok;
-    } catch (const std::bad_alloc&) {
-        document = QDomDocument();
-        return false;
-    }
+        });
 }
 
 bool CSchStyleOfScheme::load(const QString& path)
 {
     if (!hasLibraries())
         return false;
-    if (!readFile(path))
-        return false;
-    // A file of another kind reads nothing and is not taken for a loaded document.
-    if (!rootIs(QLatin1String(kVarnoRoot))) {
-        document.clear();
-        return false;
-    }
-    try {
-        fill();
-    } catch (const std::bad_alloc&) {
-        emptyLibraries(this);
-        return false;
-    }
-    isLoaded = true;
-    document.clear();
-    return true;
+    return loadDomDocument(this, path, kVarnoRoot, [this] { fill(); });
 }
 
 bool CSchStyleOfScheme::loadOstrelXStyle(const QString& path, CTarvek* library)
 {
     if (!library || !hasLibraries())
         return false;
-    if (!readFile(path))
-        return false;
-    if (!rootIs(QLatin1String(kOstrelRoot))) {
-        document.clear();
-        return false;
-    }
-    try {
-        fillOstrelXStyle(library);
-    } catch (const std::bad_alloc&) {
-        emptyLibraries(this);
-        return false;
-    }
-    isLoaded = true;
-    document.clear();
-    return true;
+    return loadDomDocument(this, path, kOstrelRoot, [this, library] { fillOstrelXStyle(library); });
 }
 
 void CSchStyleOfScheme::fill()
@@ -204,38 +199,41 @@ bool CSchStyleOfScheme::load_StreamReader(const QString& path)
 {
     if (!hasLibraries())
         return false;
-    if (!readFile_StreamReader(path))
-        return false;
-    try {
-        prepareTableKA();
-    } catch (const std::bad_alloc&) {
-        emptyLibraries(this);
-        streamReader.raiseError(outOfMemoryText());
-        return false;
-    }
-    isLoaded = true;
-    return true;
+    return TarvekXml::guardAllocation(
+        [&] {
+            if (!readFile_StreamReader(path))
+                return false;
+            prepareTableKA();
+            isLoaded = true;
+            return true;
+        },
+        [&] { return streamOutOfMemory(); });
 }
 
 bool CSchStyleOfScheme::readFile_StreamReader(const QString& path)
 {
-    if (!hasLibraries() || !isReadableFile(path))
+    if (!hasLibraries())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    try {
-        return readBytes_StreamReader(file.readAll());
-    } catch (const std::bad_alloc&) {
-        emptyLibraries(this);
-        streamReader.setDevice(nullptr);
-        m_streamBuffer.close();
-        m_streamBuffer.setData(QByteArray());
-        m_streamBuffer.open(QIODevice::ReadOnly);
-        streamReader.setDevice(&m_streamBuffer);
-        streamReader.raiseError(outOfMemoryText());
-        return false;
-    }
+    return TarvekXml::guardAllocation(
+        [&] {
+            QByteArray bytes;
+            return readWholeFile(path, &bytes) && readBytes_StreamReader(bytes);
+        },
+        [&] { return streamOutOfMemory(); });
+}
+
+// The stream road ran out of memory: nothing half read stays, and the reader
+// reports why.
+bool CSchStyleOfScheme::streamOutOfMemory()
+{
+    emptyLibraries(this);
+    streamReader.setDevice(nullptr);
+    m_streamBuffer.close();
+    m_streamBuffer.setData(QByteArray());
+    m_streamBuffer.open(QIODevice::ReadOnly);
+    streamReader.setDevice(&m_streamBuffer);
+    streamReader.raiseError(QStringLiteral("Not enough memory to read the file."));
+    return false;
 }
 
 bool CSchStyleOfScheme::readBytes_StreamReader(const QByteArray& bytes)

@@ -68,6 +68,7 @@ private:
     bool rootIs(const QString& tagName) const;
     void prepareTableKA();
     bool readBytes_StreamReader(const QByteArray& bytes);
+    bool streamOutOfMemory();
     void buildVarnoTree(CSchXmlNode* root) const;
     void buildOstrelTree(CSchXmlNode* root, CTarvek* library) const;
     void writeVoltageClassesAsColors(CSchXmlNode* colors, CTarvek* library) const;

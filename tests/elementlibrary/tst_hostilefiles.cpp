@@ -11,12 +11,57 @@
 #include "ctarvekprimtext.h"
 #include "ctarvekstate.h"
 #include "primreading.h"
+#include "tarvektestutil.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVEK_TEST_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVEK_TEST_LSAN 1
+#endif
+#endif
+#ifdef TARVEK_TEST_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
+// Allocation failures on demand: this test's operator new throws once an
+// armed countdown runs out, so that a loader can be driven into a failed
+// allocation at any point of its work.
+namespace {
+std::atomic<long> g_failCountdown{-1}; // armed only while a loader runs
+std::atomic<long> g_allocations{0};
+long g_armed = -1; // what the next loader call arms
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (g_failCountdown.load() >= 0 && g_failCountdown.fetch_sub(1) == 0)
+        throw std::bad_alloc();
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 // Files a host may be handed by anyone: each file loader must refuse them (or
 // read them) with bounded stack, memory and time, and leave its library
@@ -89,7 +134,39 @@ struct Outcome
     bool ok = false;
     QString message;
     QStringList names;
+    bool escaped = false; // an exception left the loader
+    bool failedAllocation = false; // the armed allocation failure happened
+    long allocations = 0; // made by the loader
 };
+
+// Runs one loader call with the armed allocation failure, if any. What a
+// failed allocation strands half built (Qt's own parsers leave their objects
+// behind as well) is not what these tests look at: the leak checker passes
+// over the allocations of such a call.
+template <typename Load>
+bool runLoader(Outcome* out, Load load)
+{
+#ifdef TARVEK_TEST_LSAN
+    struct LeaksIgnored
+    {
+        const bool on = g_armed >= 0;
+        LeaksIgnored() { if (on) __lsan_disable(); }
+        ~LeaksIgnored() { if (on) __lsan_enable(); }
+    } ignored;
+#endif
+    const long before = g_allocations.load();
+    g_failCountdown = g_armed;
+    bool ok = false;
+    try {
+        ok = load();
+    } catch (...) {
+        out->escaped = true;
+    }
+    out->failedAllocation = g_armed >= 0 && g_failCountdown.load() < 0;
+    g_failCountdown = -1;
+    out->allocations = g_allocations.load() - before;
+    return ok;
+}
 
 QString logText(const ScopedCurrentDir& dir)
 {
@@ -107,7 +184,7 @@ Outcome load(Road road, const QString& path, CatalogueFixture& fixture)
         CTarvek& catalogue = *fixture.catalogue();
         if (road == Translation) {
             catalogue.clear();
-            out.ok = catalogue.loadOstrelVarnoTranslate(path);
+            out.ok = runLoader(&out, [&] { return catalogue.loadOstrelVarnoTranslate(path); });
             // The road has no message of its own: it logs it.
             const QString log = logText(dir);
             const int at = log.lastIndexOf(QLatin1String("loadOstrelVarnoTranslate()"));
@@ -121,7 +198,7 @@ Outcome load(Road road, const QString& path, CatalogueFixture& fixture)
             catalogue.readMode = road == LibraryDom ? 1 : 2;
             int line = 0;
             int column = 0;
-            out.ok = catalogue.loadResourceLibrary(path, &out.message, &line, &column);
+            out.ok = runLoader(&out, [&] { return catalogue.loadResourceLibrary(path, &out.message, &line, &column); });
             if (out.ok)
                 out.message.clear();
             for (const TARVEK_SECTION_struct* s : qAsConst(catalogue.sections))
@@ -136,13 +213,13 @@ Outcome load(Road road, const QString& path, CatalogueFixture& fixture)
     static CTarvek* ostrelCatalogue = fixture.addCatalogue();
     CSchStyleOfScheme style;
     switch (road) {
-    case VarnoDom: out.ok = style.load(path); break;
+    case VarnoDom: out.ok = runLoader(&out, [&] { return style.load(path); }); break;
     case VarnoStream:
-        out.ok = style.load_StreamReader(path);
+        out.ok = runLoader(&out, [&] { return style.load_StreamReader(path); });
         if (!out.ok)
             out.message = style.streamReader.errorString();
         break;
-    default: out.ok = style.loadOstrelXStyle(path, ostrelCatalogue); break;
+    default: out.ok = runLoader(&out, [&] { return style.loadOstrelXStyle(path, ostrelCatalogue); }); break;
     }
     for (const COLOR_STYLE_struct* c : qAsConst(style.colorStyleLibrary->colorStyles))
         out.names << c->name;
@@ -172,6 +249,8 @@ private slots:
     void utf16WithoutByteOrderMark_data();
     void utf16WithoutByteOrderMark();
     void deepTextOnTheStreamRoad();
+    void allocationFailures_data();
+    void allocationFailures();
 
 private:
     std::unique_ptr<CatalogueFixture> m_fixture;
@@ -282,6 +361,8 @@ void TestHostileFiles::pastTheTokenisersError_data()
     for (Road road : {LibraryDom, VarnoDom, Ostrel}) {
         QTest::addRow("%s: a byte invalid in UTF-8, then deep", roadName(road))
             << int(road) << document(road, QByteArray(), record(road, "n\xff") + deepAfter);
+        QTest::addRow("%s: a NUL byte, then deep", roadName(road))
+            << int(road) << document(road, QByteArray(), record(road, "n") + QByteArray("<a>P\0>", 6) + deepAfter);
         QByteArray unknown = document(road, QByteArray(), record(road, "n") + deepAfter);
         unknown.replace("encoding=\"UTF-8\"", "encoding=\"x-unknown\"");
         QTest::addRow("%s: an unknown encoding, then deep", roadName(road)) << int(road) << unknown;
@@ -374,6 +455,46 @@ void TestHostileFiles::deepTextOnTheStreamRoad()
     auto* customText = dynamic_cast<CTarvekPrimText*>(customState->getPrimByIndex(0));
     QVERIFY(customText);
     QCOMPARE(customText->text, QStringLiteral("kWh"));
+}
+
+void TestHostileFiles::allocationFailures_data()
+{
+    QTest::addColumn<int>("road");
+    QTest::addColumn<QString>("path");
+    const QString library = QStringLiteral(":/res/libBelmora.svg");
+    QTest::addRow("library DOM") << int(LibraryDom) << library;
+    QTest::addRow("library stream") << int(LibraryStream) << library;
+    QTest::addRow("translation") << int(Translation) << QStringLiteral(":/res/OstrelConvert.xml");
+    QTest::addRow("Varno DOM") << int(VarnoDom) << fixturePath(QStringLiteral("varno-style-full.vstyle"));
+    QTest::addRow("Varno stream") << int(VarnoStream) << fixturePath(QStringLiteral("varno-style-full.vstyle"));
+    QTest::addRow("Ostrel") << int(Ostrel) << fixturePath(QStringLiteral("ostrel-style-full.xstyle"));
+}
+
+// An allocation that fails anywhere inside a loader (a huge but legal file)
+// ends in the loader's failure result: nothing is thrown out of the library,
+// every count still equals its list, and the next load reads the file whole.
+void TestHostileFiles::allocationFailures()
+{
+    QFETCH(int, road);
+    QFETCH(QString, path);
+    // The first load also pays Qt's one-time set-up (codecs, resources).
+    QVERIFY(load(Road(road), path, *m_fixture).ok);
+    const Outcome whole = load(Road(road), path, *m_fixture);
+    QVERIFY(whole.ok);
+    QVERIFY(whole.allocations > 0);
+    const long step = whole.allocations / 40 + 1;
+    for (long k = 0; k < whole.allocations; k += step) {
+        g_armed = k;
+        const Outcome failed = load(Road(road), path, *m_fixture);
+        g_armed = -1;
+        QVERIFY2(!failed.escaped, qPrintable(QStringLiteral("allocation %1").arg(k)));
+        QVERIFY2(failed.failedAllocation, qPrintable(QStringLiteral("allocation %1").arg(k)));
+        QVERIFY2(!failed.ok, qPrintable(QStringLiteral("allocation %1").arg(k)));
+        QVERIFY(!failed.names.contains(QStringLiteral("<count differs>")));
+    }
+    const Outcome again = load(Road(road), path, *m_fixture);
+    QVERIFY(again.ok);
+    QCOMPARE(again.names, whole.names);
 }
 
 QTEST_MAIN(TestHostileFiles)
