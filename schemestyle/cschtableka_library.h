@@ -191,15 +191,15 @@ public:
 private:
     Q_DISABLE_COPY(CSchTableKA_Library)
 
-    // Which attribute a reference walk reads; the order of the attribute table
-    // in the source file.
-    enum Attribute { AttrMask, AttrCross, AttrColorCross, AttrWidthCross, AttrHeigthCross,
-                     AttrColorFrame, AttrWidthFrame, AttrColorFill, AttrDiametr, AttrSize };
-
+    int positionOf(const QString& name) const;
     Style_TableKA_struct* findFirstByName(const QString& name) const;
-    QString followReference(const QString& reference, Attribute attribute,
+    int targetOf(int position, int attribute) const;
+    void rebuildNameIndex() const;
+    bool isNameIndexCurrent() const;
+    QString followReference(const QString& reference, int position, int attribute,
                             const QString* requester) const;
-    QString effectiveFromStyle(const QString& name, Attribute attribute) const;
+    QString effectiveFromStyle(const QString& name, int attribute) const;
+    void resolveAttributes(Style_TableKA_struct* record, int index, int mode, const int* order, int count);
     Style_TableKA_struct* findIn(const QVector<Style_TableKA_struct*>& list, const QString& name,
                                  int stateIndex) const;
     void writeRecord(const Style_TableKA_struct* record, CSchXmlNode* ka, CTarvek* library) const;
@@ -207,34 +207,14 @@ private:
     void completeInheritingDefaults();
     void deleteFileRecords();
 
-    void buildNameIndex();
-    void resolveAttributes(Style_TableKA_struct* record, int index, int mode, const int* order,
-                           int count);
-    QString walkIndexed(const QString& reference, int referenceIndex, int attribute,
-                        const QString* requester) const;
-    int findFirstIndex(const QString& name) const;
-    int findFirstIndexInTable(const QString& name) const;
-
-    // Valid only during a resolution run (the editor may rename records
-    // between runs): the first index of each file record name in an
-    // open-addressing table of (hash, record index) pairs, -1 marking a free
-    // slot; the last few answers; the record order of the second pass; the
-    // last colour text parsed. The arrays are kept from run to run.
-    QVector<QPair<uint, int>> m_nameIndex;
-    mutable QPair<QString, int> m_recentLookups[4];
-    mutable int m_recentNext = 0;
-    QVector<int> m_secondPass;
-    struct WalkView
-    {
-        int target[10];
-        qint8 mode[10];
-        quint16 nonEmpty;
-        qint8 stateIndex;
-    };
-    QVector<WalkView> m_walk;
-    bool m_indexValid = false;
-    QString m_lastColourText;
-    QColor m_lastColour;
+    // The first position of each file record name (see findFirstByName),
+    // and the size of `styles` it was built for.
+    mutable QHash<QString, int> m_firstByName;
+    mutable int m_indexedCount = -1;
+    // During a resolution run only: where each record's attribute texts
+    // lead, ten positions a record (-1: nowhere).
+    QVector<int> m_targets;
+    bool m_targetsValid = false;
     // Set while this table answers a look-up, so that a loop of fallback
     // documents ends.
     mutable bool m_lookupActive = false;

@@ -2,6 +2,8 @@
 #define SCHSTYLESECTIONUTIL_P_H
 
 #include "cschxmlnode_p.h"
+#include "csvgcolorpaintingproperties.h"
+#include "ctarvek.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -34,6 +36,21 @@ void schReadSectionStream(QXmlStreamReader* reader, const QString& childTag, Rea
             read(reader->attributes());
         reader->skipCurrentElement();
     }
+}
+
+// A name (a style's name or parent, the target of a "#" reference) on the
+// Ostrel road: through the translation table, except where the table pairs
+// the word with a colour text ("красный" with "rgb(255,0,0)"). A colour word
+// used as a name stays as it is, so that what refers to it still finds it
+// and the writer puts the same word back; values still translate.
+inline QString schTranslateName(const CTarvek* library, const QString& word)
+{
+    const QString translated = library->getTranslate(word);
+    if (translated == word)
+        return word;
+    bool error = true;
+    CSvgColorPaintingProperties::GetColorFromString(translated, &error);
+    return error ? translated : word;
 }
 
 // Copies the children of an ordered section node under a DOM element.
