@@ -41,10 +41,6 @@ public:
     // One "Color" element per record, appended to `element`.
     void serialize(QDomDocument document, QDomElement element);
     void serializeOstrelXStyle(QDomDocument document, QDomElement element, CTarvek* library);
-    // The same into ordered nodes, so that saved files are byte-stable.
-    void serializeNode(CSchXmlNode* section) const;
-    void serializeOstrelXStyleNode(CSchXmlNode* section, CTarvek* library) const;
-
     COLOR_STYLE_struct* getColorStyleFromName(const QString& name) const;
     QString getColorFromColorStyle(const QString& name) const;
     QString getColorFromValueStyle(const QString& name) const;
@@ -57,11 +53,6 @@ public:
     // Deletes the records held and adopts the given ones.
     void setColorStyle(QVector<COLOR_STYLE_struct*> records);
 
-    // The Ostrel text of a colour value as the Ostrel writers put it: colours in
-    // dollar notation, references as "#" and the Ostrel word, other words
-    // translated. `library` must not be null.
-    static QString toOstrelColorValue(const QString& value, CTarvek* library);
-
     int colorStyleCount;
     QVector<COLOR_STYLE_struct*> colorStyles;
     CTarvek* library;
@@ -69,17 +60,24 @@ public:
 private:
     Q_DISABLE_COPY(CSchColorStyleLibrary)
     friend class CSchStyleOfScheme;
+    friend class CSchLineStyleLibrary;
 
-    // While a document resolves its switching-apparatus table nobody edits the
-    // records, so the look-ups by name may be served from an index built once
-    // (first match in order still wins). Outside such a run they scan.
-    void beginIndexedLookups();
-    void endIndexedLookups();
+    // The writers into ordered nodes that the document's saves go through.
+    void serializeNode(CSchXmlNode* section) const;
+    void serializeOstrelXStyleNode(CSchXmlNode* section, CTarvek* library) const;
+
+    // The Ostrel text of a colour value as the Ostrel writers put it: colours in
+    // dollar notation, references as "#" and the Ostrel word, other words
+    // translated. `library` must not be null.
+    static QString toOstrelColorValue(const QString& value, CTarvek* library);
+
+    void rebuildIndex() const;
     const COLOR_STYLE_struct* findFirst(const QString& name, bool needValue) const;
 
-    bool m_indexed = false;
-    QHash<QString, int> m_firstByName;
-    QHash<QString, int> m_firstWithValueByName;
+    // The positions of the records of each case-folded name, in list order,
+    // and the size of the list they were taken from.
+    mutable QHash<QString, QVector<int>> m_positionsByName;
+    mutable int m_indexedCount = -1;
 };
 
 #endif // CSCHCOLORSTYLELIBRARY_H

@@ -45,9 +45,6 @@ public:
     // One "LineStyle" element per record, appended to `element`.
     void serialize(QDomDocument document, QDomElement element);
     void serializeOstrelXStyle(QDomDocument document, QDomElement element, CTarvek* library);
-    // The same into ordered nodes, so that saved files are byte-stable.
-    void serializeNode(CSchXmlNode* section) const;
-    void serializeOstrelXStyleNode(CSchXmlNode* section, CTarvek* library) const;
 
     LINE_STYLE_struct* getLineStyleByIndex(int index) const;
     LINE_STYLE_struct* getLineStyle(const QString& name) const;
@@ -73,6 +70,11 @@ public:
 
 private:
     Q_DISABLE_COPY(CSchLineStyleLibrary)
+    friend class CSchStyleOfScheme;
+
+    // The writers into ordered nodes that the document's saves go through.
+    void serializeNode(CSchXmlNode* section) const;
+    void serializeOstrelXStyleNode(CSchXmlNode* section, CTarvek* library) const;
 
     LINE_STYLE_struct* findRoot(const QString& name) const;
 };

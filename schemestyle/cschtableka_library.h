@@ -109,9 +109,6 @@ public:
     // Writers: one "KA" element per file record, appended to `element`.
     void serialize(QDomDocument document, QDomElement element);
     void serializeOstrelXStyle(QDomDocument document, QDomElement element, CTarvek* library);
-    // The same, into an ordered node, so that saved files are byte-stable.
-    void serializeNode(CSchXmlNode* section) const;
-    void serializeOstrelXStyleNode(CSchXmlNode* section, CTarvek* library) const;
 
     void initListDefault();
     void initList();
@@ -190,6 +187,11 @@ public:
 
 private:
     Q_DISABLE_COPY(CSchTableKA_Library)
+    friend class CSchStyleOfScheme;
+
+    // The writers into ordered nodes that the document's saves go through.
+    void serializeNode(CSchXmlNode* section) const;
+    void serializeOstrelXStyleNode(CSchXmlNode* section, CTarvek* library) const;
 
     int positionOf(const QString& name) const;
     Style_TableKA_struct* findFirstByName(const QString& name) const;

@@ -37,8 +37,6 @@ public:
 
     // One "Voltage" element per record, appended to `element`.
     void serialize(QDomDocument document, QDomElement element);
-    // The same into an ordered node, so that saved files are byte-stable.
-    void serializeNode(CSchXmlNode* section) const;
 
     VOLTAGE_CLASS_struct* getVoltageClassFromName(const QString& name) const;
     bool isColorVoltage(const QString& text) const;
@@ -55,6 +53,10 @@ public:
 
 private:
     Q_DISABLE_COPY(CSchVoltageClassLibrary)
+    friend class CSchStyleOfScheme;
+
+    // The writer into an ordered node that the document's saves go through.
+    void serializeNode(CSchXmlNode* section) const;
 };
 
 #endif // CSCHVOLTAGECLASSLIBRARY_H
