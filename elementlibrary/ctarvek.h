@@ -133,7 +133,12 @@ public:
     QStringList getListOfStates(const QString& elementClass) const;
     bool SaveToFile_Test(const QString& text);
 
-    // Translation table.
+    // Translation table. The look-ups answer from an index of the first pair
+    // of each word; it follows every change of the number of pairs in
+    // `translates` and checks each answer against its pair. A host that edits
+    // a pair's words in place, leaving the number of pairs as it was, keeps
+    // first-match order by loading the table again (clear() and
+    // loadOstrelVarnoTranslate()) or by appending a pair instead.
     bool loadOstrelVarnoTranslate(const QString& fileName);
     QString getTranslate(const QString& word) const;
     QString getTranslateToRus(const QString& name) const;
@@ -166,15 +171,15 @@ private:
     bool openForReading(const QString& label, const QString& fileName, QFile& file,
                         QString* errorText, int* line, int* column);
     CTarvekElement* readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index);
-    void ensureTranslateIndex() const;
+    void rebuildTranslateIndex() const;
+    const Ostrel_Varno_Translate_struct* findTranslatePair(const QString& key, bool byOstrel) const;
 
-    // Look-up indexes over `translates`: case-folded Ostrel word to the first
-    // pair's Varno name, exact Varno name to the first pair's Ostrel word.
-    // Brought up to date whenever the table has changed.
-    mutable QHash<QString, QString> m_byOstrel;
-    mutable QHash<QString, QString> m_byVarno;
-    mutable int m_indexedPairs = 0;
-    mutable const Ostrel_Varno_Translate_struct* m_lastIndexedPair = nullptr;
+    // Look-up indexes over `translates`: case-folded Ostrel word, and exact
+    // Varno name, to the position of the first pair that has it and that
+    // pair's word as it was read; and the number of pairs they were built from.
+    mutable QHash<QString, QPair<int, QString>> m_byOstrel;
+    mutable QHash<QString, QPair<int, QString>> m_byVarno;
+    mutable int m_indexedPairs = -1;
 
     // Set only while a stream load runs; its elements share their property list work through it.
     friend class CTarvekElement;

@@ -37,7 +37,10 @@ public:
 
     void clear();
 
-    // Readers of the "TableLineStyles" section.
+    // Readers of the "TableLineStyles" section. fill and fillStreamReader
+    // replace the records (the stream reader expects the reader on the
+    // section's start tag and leaves it on its end tag); fillOstrelXStyle
+    // appends and resolves the derived styles. `library` is borrowed.
     void fill(const QDomDocument& document);
     void fillStreamReader(QXmlStreamReader* reader);
     void fillOstrelXStyle(const QDomDocument& document, CTarvek* library);
@@ -46,11 +49,13 @@ public:
     void serialize(QDomDocument document, QDomElement element);
     void serializeOstrelXStyle(QDomDocument document, QDomElement element, CTarvek* library);
 
+    // Records handed out are borrowed; they stay the library's.
     LINE_STYLE_struct* getLineStyleByIndex(int index) const;
     LINE_STYLE_struct* getLineStyle(const QString& name) const;
     LINE_STYLE_struct* getLineStyle(const QString& name, const QString& state) const;
     QString getNameLineStyle(const QString& name) const;
     QString getPenStyle(const QString& name) const;
+    // Width in pixels at scale 1.
     int getWidth(const QString& name, const QString& state, int defaultWidth) const;
     QString getStyle(const QString& name, const QString& state, const QString& style) const;
     static Qt::PenStyle getQtPenStyle(const QString& style);

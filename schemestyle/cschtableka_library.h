@@ -91,6 +91,14 @@ struct Style_TableKA_struct
 
 // The switching-apparatus ("KA") style table of one scheme-style document:
 // the records read from a file and the 84 built-in records.
+//
+// Look-ups by record name answer the first record of the name in list order
+// from an index of positions. It is rebuilt whenever the table changes its
+// list or the size of `styles` changes, and every answer is checked against
+// the list, so no answer comes from a record that no longer has the name. A
+// host that renames records of `styles` in place calls
+// initAttributesForAllStates() (which it does to see the edit drawn anyway)
+// before relying on first-match order again.
 class TARVEK_EXPORT CSchTableKA_Library : public QObject
 {
     Q_OBJECT
@@ -99,9 +107,14 @@ public:
     CSchTableKA_Library();
     ~CSchTableKA_Library() override;
 
+    // Deletes the file records and forgets the colour-style library; the
+    // built-in records stay.
     void clear();
 
-    // Readers of the "TableKA" section.
+    // Readers of the "TableKA" section. fill and fillOstrelXStyle append;
+    // fillStreamReader replaces the file records and expects the reader on
+    // the section's start tag, leaving it on its end tag. `library` is
+    // borrowed; with a null one nothing is read.
     void fill(const QDomDocument& document);
     void fillOstrelXStyle(const QDomDocument& document, CTarvek* library);
     void fillStreamReader(QXmlStreamReader* reader);
@@ -112,17 +125,25 @@ public:
 
     void initListDefault();
     void initList();
+    // Links state records to the last record of their parent's name; call
+    // after reading, before initAttributesForAllStates().
     void calcParentIndex();
     QString calcState(const QString& name) const;
     QString getParentComp(const QString& name, const QString& state) const;
     bool isStyleTableKA(const QString& name) const;
 
+    // Both pointers are borrowed and must outlive their use; null clears them.
     void setColorStyleLibrary(CSchColorStyleLibrary* library);
     void setDefaultStyleOfScheme(CSchStyleOfScheme* document);
+    // Kept for the host; nothing in the table reads it.
     void setSchemeScale(float scale);
 
-    // Resolution of inherited attributes into effective texts and typed values.
+    // Resolution of inherited attributes into effective texts and typed
+    // values: after a read, initList() and calcParentIndex(), and again after
+    // the host edits records. Set the colour-style library first.
     void initAttributesForAllStates();
+    // One record; `mode` 2 resolves without inheritance, any other value
+    // follows references.
     void initAttributesForOneState(Style_TableKA_struct* record, int mode);
 
     // The record to draw for a set (or record) name and a state index; borrowed.
@@ -152,11 +173,14 @@ public:
     static int getMaskValue(const QString& name);
     static int getCrossValue(const QString& name);
     int getHeightCrossSize(int type, int size) const;
+    // Width and height in pixels at scale 1; null out-pointers are skipped.
     void getSizeKA(const QString& elementClass, int* width, int* height) const;
     QString getElementName(const QString& setName, const QString& candidate) const;
+    // `direction` 1 zooms in, 2 out, 3 resets to 2.0.
     float getNewScale(float scale, int direction) const;
 
-    // Built-in records.
+    // Built-in records. The constructor appends the 84 once; each further
+    // setDefaultLibrary() appends another 84.
     void setDefaultLibrary();
     void setDefaultBreakerMain();
     void setDefaultCircuitBreakerMain();

@@ -126,6 +126,15 @@ private slots:
         lib.colorStyles.at(1)->value = "rgb(5,5,5)";
         QCOMPARE(lib.getColorFromColorStyle("ON"), QString("rgb(5,5,5)"));
         QCOMPARE(lib.colorStyleCount, 2);
+
+        // A record renamed in place is never answered under its old name, and
+        // records a host appends are found.
+        lib.colorStyles.at(1)->name = "RENAMED";
+        QVERIFY(!lib.getColorStyleFromName("on"));
+        QCOMPARE(lib.getColorStyleFromName("renamed"), lib.colorStyles.at(1));
+        lib.colorStyles.append(new COLOR_STYLE_struct{"ON", "", "rgb(6,6,6)"});
+        lib.colorStyleCount = lib.colorStyles.size();
+        QCOMPARE(lib.getColorFromColorStyle("ON"), QString("rgb(6,6,6)"));
     }
 
     void varnoReaders_data()
