@@ -18,6 +18,7 @@
 #include "schstylesectionutil_p.h"
 #include "tarvekxmlreader_p.h"
 
+#include <QSet>
 #include <QXmlStreamReader>
 
 using namespace TableKAFill;
@@ -278,7 +279,8 @@ void CSchTableKA_Library::clear()
 namespace {
 
 // One "KA" element, on either road; `library` set for the Ostrel form.
-Record* readRecord(const CSchTableKA_Library& table, const TarvekXml::AttributeSource& source, CTarvek* library)
+Record* readRecord(const CSchTableKA_Library& table, const TarvekXml::AttributeSource& source, CTarvek* library,
+                   QSet<QString>& texts)
 {
     auto* r = new Record;
     const QString name = source.text(QLatin1String("name"));
@@ -295,6 +297,24 @@ Record* readRecord(const CSchTableKA_Library& table, const TarvekXml::AttributeS
     readStyleAttributes(r, source, library);
     if (!r->cross.isEmpty())
         r->crossParentComp = table.getParentComp(r->cross, r->state);
+    // Equal texts of a section share one copy of their own: references name
+    // records, and a walk meets the same few texts again and again.
+    auto share = [&texts](QString& text) {
+        if (text.isEmpty())
+            return;
+        const auto it = texts.constFind(text);
+        if (it != texts.constEnd()) {
+            text = *it;
+        } else {
+            text = QString(text.constData(), text.size());
+            texts.insert(text);
+        }
+    };
+    share(r->name);
+    share(r->parentName);
+    share(r->state);
+    for (const AttributeFields& f : kAttributes)
+        share(r->*f.text);
     return r;
 }
 
@@ -302,10 +322,11 @@ Record* readRecord(const CSchTableKA_Library& table, const TarvekXml::AttributeS
 
 void CSchTableKA_Library::fill(const QDomDocument& document)
 {
+    QSet<QString> texts;
     const QDomElement section = document.documentElement().firstChildElement(QStringLiteral("TableKA"));
     for (QDomElement ka = section.firstChildElement(); !ka.isNull(); ka = ka.nextSiblingElement()) {
         if (ka.tagName() == QLatin1String("KA"))
-            styles.append(readRecord(*this, TarvekXml::AttributeSource(ka), nullptr));
+            styles.append(readRecord(*this, TarvekXml::AttributeSource(ka), nullptr, texts));
     }
     styleCount = styles.size();
     rebuildNameIndex();
@@ -313,13 +334,14 @@ void CSchTableKA_Library::fill(const QDomDocument& document)
 
 void CSchTableKA_Library::fillOstrelXStyle(const QDomDocument& document, CTarvek* library)
 {
+    QSet<QString> texts;
     const QDomElement root = document.documentElement();
     if (!library || root.isNull())
         return;
     const QDomElement section = root.firstChildElement(QStringLiteral("TableKA"));
     for (QDomElement ka = section.firstChildElement(); !ka.isNull(); ka = ka.nextSiblingElement()) {
         if (ka.tagName() == QLatin1String("KA"))
-            styles.append(readRecord(*this, TarvekXml::AttributeSource(ka), library));
+            styles.append(readRecord(*this, TarvekXml::AttributeSource(ka), library, texts));
     }
     styleCount = styles.size();
     rebuildNameIndex();
@@ -327,12 +349,13 @@ void CSchTableKA_Library::fillOstrelXStyle(const QDomDocument& document, CTarvek
 
 void CSchTableKA_Library::fillStreamReader(QXmlStreamReader* reader)
 {
+    QSet<QString> texts;
     if (!reader)
         return;
     deleteFileRecords();
     while (reader->readNextStartElement()) {
         if (reader->name() == QLatin1String("KA"))
-            styles.append(readRecord(*this, TarvekXml::AttributeSource(*reader), nullptr));
+            styles.append(readRecord(*this, TarvekXml::AttributeSource(*reader), nullptr, texts));
         TarvekXml::skipElement(reader);
     }
     styleCount = styles.size();
@@ -504,22 +527,23 @@ void CSchTableKA_Library::rebuildNameIndex() const
 {
     m_firstByName.clear();
     m_firstByName.reserve(styles.size());
+    m_indexedNames.resize(styles.size());
     // From the end, so that the first record of a name is the last one written.
-    for (int i = styles.size() - 1; i >= 0; --i)
+    for (int i = styles.size() - 1; i >= 0; --i) {
         m_firstByName.insert(styles.at(i)->name, i);
+        m_indexedNames[i] = styles.at(i)->name;
+    }
     m_indexedCount = styles.size();
 }
 
-// Every record's name leads to its own position or to an earlier record of
-// the same name: then no record was renamed since the index was built.
+// The index keeps a share of every name it was built from: a name assigned
+// or edited since no longer shares it.
 bool CSchTableKA_Library::isNameIndexCurrent() const
 {
     if (m_indexedCount != styles.size())
         return false;
     for (int i = 0; i < styles.size(); ++i) {
-        const QString& name = styles.at(i)->name;
-        const int first = m_firstByName.value(name, -1);
-        if (first != i && (first < 0 || first > i || styles.at(first)->name != name))
+        if (!styles.at(i)->name.isSharedWith(m_indexedNames.at(i)))
             return false;
     }
     return true;
@@ -543,12 +567,22 @@ Style_TableKA_struct* CSchTableKA_Library::findFirstByName(const QString& name) 
     return i < 0 ? nullptr : styles.at(i);
 }
 
-// Where the attribute text of the record at `position` leads.
-int CSchTableKA_Library::targetOf(int position, int attribute) const
+// What a walk needs of one attribute of the record at `position`: where its
+// text leads, its mode, whether it has a text.
+CSchTableKA_Library::WalkStep CSchTableKA_Library::stepOf(int position, int attribute) const
 {
-    if (m_targetsValid)
-        return m_targets.at(position * AttributeCount + attribute);
-    return positionOf(styles.at(position)->*kAttributes[attribute].text);
+    if (m_walkValid)
+        return m_walk.at(position * AttributeCount + attribute);
+    const Record* r = styles.at(position);
+    const QString& text = r->*kAttributes[attribute].text;
+    return WalkStep{text.isEmpty() ? -1 : positionOf(text), qint8(r->*kAttributes[attribute].mode), !text.isEmpty()};
+}
+
+bool CSchTableKA_Library::isMainAt(int position) const
+{
+    if (m_walkValid)
+        return m_walkMain.at(position);
+    return styles.at(position)->state == QLatin1String(kStates[Main].text);
 }
 
 void CSchTableKA_Library::initAttributesForAllStates()
@@ -558,17 +592,28 @@ void CSchTableKA_Library::initAttributesForAllStates()
     // Records may have been renamed in place since the last run.
     if (!isNameIndexCurrent())
         rebuildNameIndex();
-    // Nobody renames records during a run, so where each text leads is
-    // looked up once, record by record, and the walks of the second pass
-    // hop from position to position instead of hashing names at every step.
-    m_targets.resize(styles.size() * AttributeCount);
+    // Nobody renames records during a run, so what the walks need of each
+    // record (where each text leads, the modes, which texts are empty) is
+    // taken once into one compact array; the walks of the second pass then
+    // touch a record only for the text they return. A record's texts often
+    // all name the same record.
+    m_walk.resize(styles.size() * AttributeCount);
+    m_walkMain.resize(styles.size());
     for (int i = 0; i < styles.size(); ++i) {
+        const Record* r = styles.at(i);
+        m_walkMain[i] = r->state == QLatin1String(kStates[Main].text);
+        const QString* previous = nullptr;
+        int previousTarget = -1;
         for (int a = 0; a < AttributeCount; ++a) {
-            const QString& text = styles.at(i)->*kAttributes[a].text;
-            m_targets[i * AttributeCount + a] = text.isEmpty() ? -1 : positionOf(text);
+            const QString& text = r->*kAttributes[a].text;
+            if (!previous || !text.isSharedWith(*previous)) {
+                previous = &text;
+                previousTarget = text.isEmpty() ? -1 : positionOf(text);
+            }
+            m_walk[i * AttributeCount + a] = WalkStep{previousTarget, qint8(r->*kAttributes[a].mode), !text.isEmpty()};
         }
     }
-    m_targetsValid = true;
+    m_walkValid = true;
     // First pass: every record without inheritance. Second pass: the records
     // of each state text in the order of the states, so that main records are
     // final before the state records that refer to them; a record with any
@@ -590,7 +635,8 @@ void CSchTableKA_Library::initAttributesForAllStates()
                 resolveAttributes(styles.at(i), i, 10, kResolveOrder, AttributeCount);
         }
     }
-    m_targetsValid = false;
+    m_walkValid = false;
+    m_lastColourText.clear();
 }
 
 void CSchTableKA_Library::initAttributesForOneState(Style_TableKA_struct* r, int mode)
@@ -620,16 +666,21 @@ void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int index, 
                 effective.clear();
             } else if (a == Mask) {
                 // One level only, as that record holds it now.
-                const int p = index >= 0 ? targetOf(index, Mask) : positionOf(text);
+                const int p = index >= 0 ? stepOf(index, Mask).target : positionOf(text);
                 if (p >= 0)
                     effective = styles.at(p)->maskEffective;
             } else {
-                effective = followReference(text, index >= 0 ? targetOf(index, a) : positionOf(text), a,
+                effective = followReference(text, index >= 0 ? stepOf(index, a).target : positionOf(text), a,
                                             a == ColorFill ? &r->name : nullptr);
             }
         } else if (m == 3 && a == HeigthCross) {
             r->heigthCross = QString::number(getHeightCrossSize(r->type, r->sizeValue));
             effective = r->heigthCross;
+            if (m_walkValid && index >= 0) {
+                WalkStep& step = m_walk[index * AttributeCount + HeigthCross];
+                step.target = positionOf(r->heigthCross);
+                step.hasText = true;
+            }
         } else {
             effective.clear();
         }
@@ -651,9 +702,15 @@ void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int index, 
             } else if (effective == QLatin1String("voltage-class")) {
                 colour = QColor(192, 0, 0);
                 r->*f.voltageClass = 1;
+            } else if (effective.isSharedWith(m_lastColourText)) {
+                // An inherited colour shares its text with the record it came
+                // from, so most texts of a run are the one parsed last.
+                colour = m_lastColour;
             } else {
                 bool error = false;
                 colour = CSvgColorPaintingProperties::GetColorFromString(effective, &error);
+                m_lastColourText = effective;
+                m_lastColour = colour;
             }
         }
     }
@@ -676,35 +733,38 @@ QString CSchTableKA_Library::followReference(const QString& reference, int posit
     int keyPosition = position;
     QString prefixed;
     int found = -1;
-    int mode = -1;
+    WalkStep foundStep{-1, -1, false};
     bool lastFoundIsMain = false;
     for (int step = 0; step < 4; ++step) {
         if (requester && step > 0 && lastFoundIsMain && !key->contains(QLatin1String("On_"))
             && !key->contains(QLatin1String("Off_"))) {
-            QString next = *key;
-            if (requester->contains(QLatin1String("On_")))
-                next.prepend(QLatin1String("On_"));
-            if (requester->contains(QLatin1String("Off_")))
-                next.prepend(QLatin1String("Off_"));
-            prefixed = next;
-            key = &prefixed;
-            keyPosition = positionOf(prefixed);
+            const bool on = requester->contains(QLatin1String("On_"));
+            const bool off = requester->contains(QLatin1String("Off_"));
+            if (on || off) {
+                QString next = *key;
+                if (on)
+                    next.prepend(QLatin1String("On_"));
+                if (off)
+                    next.prepend(QLatin1String("Off_"));
+                prefixed = next;
+                key = &prefixed;
+                keyPosition = positionOf(prefixed);
+            }
         }
         if (keyPosition >= 0) {
             found = keyPosition;
-            mode = styles.at(found)->*f.mode;
+            foundStep = stepOf(found, attribute);
             if (requester)
-                lastFoundIsMain = styles.at(found)->state == QLatin1String(kStates[Main].text);
+                lastFoundIsMain = isMainAt(found);
         }
-        const QString* result = found >= 0 ? &(styles.at(found)->*f.text) : nullptr;
-        if (!result || result->isEmpty()) {
+        if (found < 0 || !foundStep.hasText) {
             key = &reference;
             keyPosition = position;
-        } else if (mode == 2 || (attribute == HeigthCross && mode == 3)) {
-            return *result;
+        } else if (foundStep.mode == 2 || (attribute == HeigthCross && foundStep.mode == 3)) {
+            return styles.at(found)->*f.text;
         } else {
-            key = result;
-            keyPosition = targetOf(found, attribute);
+            key = &(styles.at(found)->*f.text);
+            keyPosition = foundStep.target;
         }
     }
     return QString();

@@ -219,7 +219,14 @@ private:
 
     int positionOf(const QString& name) const;
     Style_TableKA_struct* findFirstByName(const QString& name) const;
-    int targetOf(int position, int attribute) const;
+    struct WalkStep
+    {
+        int target;   // position of the record the text names, -1 for none
+        qint8 mode;
+        bool hasText;
+    };
+    WalkStep stepOf(int position, int attribute) const;
+    bool isMainAt(int position) const;
     void rebuildNameIndex() const;
     bool isNameIndexCurrent() const;
     QString followReference(const QString& reference, int position, int attribute,
@@ -236,11 +243,16 @@ private:
     // The first position of each file record name (see findFirstByName),
     // and the size of `styles` it was built for.
     mutable QHash<QString, int> m_firstByName;
+    mutable QVector<QString> m_indexedNames;
     mutable int m_indexedCount = -1;
-    // During a resolution run only: where each record's attribute texts
-    // lead, ten positions a record (-1: nowhere).
-    QVector<int> m_targets;
-    bool m_targetsValid = false;
+    // During a resolution run only: what the walks need of each record, ten
+    // steps a record, and which records are main records.
+    QVector<WalkStep> m_walk;
+    QVector<bool> m_walkMain;
+    bool m_walkValid = false;
+    // The colour text parsed last and its colour.
+    QString m_lastColourText;
+    QColor m_lastColour;
     // Set while this table answers a look-up, so that a loop of fallback
     // documents ends.
     mutable bool m_lookupActive = false;
