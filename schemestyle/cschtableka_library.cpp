@@ -636,7 +636,6 @@ void CSchTableKA_Library::initAttributesForAllStates()
         }
     }
     m_walkValid = false;
-    m_lastColourText.clear();
 }
 
 void CSchTableKA_Library::initAttributesForOneState(Style_TableKA_struct* r, int mode)
@@ -702,15 +701,9 @@ void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int index, 
             } else if (effective == QLatin1String("voltage-class")) {
                 colour = QColor(192, 0, 0);
                 r->*f.voltageClass = 1;
-            } else if (effective.isSharedWith(m_lastColourText)) {
-                // An inherited colour shares its text with the record it came
-                // from, so most texts of a run are the one parsed last.
-                colour = m_lastColour;
             } else {
                 bool error = false;
                 colour = CSvgColorPaintingProperties::GetColorFromString(effective, &error);
-                m_lastColourText = effective;
-                m_lastColour = colour;
             }
         }
     }

@@ -250,9 +250,6 @@ private:
     QVector<WalkStep> m_walk;
     QVector<bool> m_walkMain;
     bool m_walkValid = false;
-    // The colour text parsed last and its colour.
-    QString m_lastColourText;
-    QColor m_lastColour;
     // Set while this table answers a look-up, so that a loop of fallback
     // documents ends.
     mutable bool m_lookupActive = false;
