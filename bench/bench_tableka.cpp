@@ -9,6 +9,9 @@
 #include <QElapsedTimer>
 #include <QDomDocument>
 #include <QHash>
+#include <QVector>
+
+#include <array>
 
 namespace {
 
@@ -140,37 +143,124 @@ void BM_TableKA_ReadAndPrepare(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
-// Both sizes resolved in turn within each iteration, each table freshly
-// read, so that a busy machine slows both alike; the counter "ratio" is
-// time(20,000) / time(2,000).
-void BM_TableKA_ResolveScaling(benchmark::State& state)
+// The reference: a bare QHash from each record name to its first position,
+// walking the same references over plain per-record texts, at most four
+// steps each, as the table's resolution does. Only the walk and building the
+// hash are timed.
+struct ReferenceTable
+{
+    QVector<QString> names;
+    QVector<std::array<QString, 10>> texts;
+    QVector<std::array<int, 10>> modes;
+};
+
+ReferenceTable makeReference(const QDomDocument& doc)
+{
+    static const char* const attributes[] = {"mask", "cross", "colorCross", "widthCross", "heigthCross",
+                                             "colorFrame", "widthFrame", "colorFill", "diametr", "size"};
+    ReferenceTable t;
+    const QDomElement section = doc.documentElement().firstChildElement(QStringLiteral("TableKA"));
+    for (QDomElement ka = section.firstChildElement(); !ka.isNull(); ka = ka.nextSiblingElement()) {
+        t.names.append(ka.attribute(QStringLiteral("name")));
+        std::array<QString, 10> texts;
+        std::array<int, 10> modes;
+        for (int a = 0; a < 10; ++a) {
+            QString v = ka.attribute(QLatin1String(attributes[a]));
+            modes[a] = v.isEmpty() ? 0 : v.startsWith(QLatin1Char('#')) ? 1 : 2;
+            texts[a] = v.remove(QLatin1Char('#'));
+        }
+        t.texts.append(texts);
+        t.modes.append(modes);
+    }
+    return t;
+}
+
+int walkReference(const ReferenceTable& t)
+{
+    QHash<QString, int> index;
+    index.reserve(t.names.size());
+    for (int i = 0; i < t.names.size(); ++i) {
+        if (!index.contains(t.names[i]))
+            index.insert(t.names[i], i);
+    }
+    int resolved = 0;
+    for (int i = 0; i < t.names.size(); ++i) {
+        for (int a = 0; a < 10; ++a) {
+            if (t.modes[i][a] != 1)
+                continue;
+            const QString* key = &t.texts[i][a];
+            for (int step = 0; step < 4; ++step) {
+                const int found = index.value(*key, -1);
+                if (found < 0 || t.texts[found][a].isEmpty()) {
+                    key = &t.texts[i][a];
+                } else if (t.modes[found][a] == 2) {
+                    ++resolved;
+                    break;
+                } else {
+                    key = &t.texts[found][a];
+                }
+            }
+        }
+    }
+    return resolved;
+}
+
+qint64 timeReference(const QDomDocument& doc)
+{
+    const ReferenceTable t = makeReference(doc);
+    QElapsedTimer timer;
+    timer.start();
+    benchmark::DoNotOptimize(walkReference(t));
+    return timer.nsecsElapsed();
+}
+
+qint64 timeTable(const QDomDocument& doc)
+{
+    CSchTableKA_Library table;
+    table.fill(doc);
+    table.initList();
+    table.calcParentIndex();
+    QElapsedTimer timer;
+    timer.start();
+    table.initAttributesForAllStates();
+    const qint64 ns = timer.nsecsElapsed();
+    benchmark::DoNotOptimize(table.styles.last()->colorFillColor);
+    return ns;
+}
+
+// The growth target: the table's growth from 2,000 to 20,000 records is at
+// most 1.15 times the growth of the bare-QHash reference doing the same
+// look-ups. Both sides and both sizes run in turn within each iteration, each
+// from freshly read data, so that a busy machine slows them alike. Counters:
+// "table" and "reference" are time(20,000) / time(2,000) of each side,
+// "growth" is table / reference (target at most 1.15).
+void BM_TableKA_GrowthAgainstReference(benchmark::State& state)
 {
     ensureApp();
     const QDomDocument smallDoc = makeDocument(2000);
     const QDomDocument largeDoc = makeDocument(20000);
-    auto resolveFresh = [](const QDomDocument& doc) {
-        CSchTableKA_Library table;
-        table.fill(doc);
-        table.initList();
-        table.calcParentIndex();
-        QElapsedTimer timer;
-        timer.start();
-        table.initAttributesForAllStates();
-        return timer.nsecsElapsed();
-    };
-    qint64 smallNs = 0;
-    qint64 largeNs = 0;
+    qint64 tableSmall = 0;
+    qint64 tableLarge = 0;
+    qint64 refSmall = 0;
+    qint64 refLarge = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 10; ++i)
-            smallNs += resolveFresh(smallDoc);
-        largeNs += 10 * resolveFresh(largeDoc);
+        for (int i = 0; i < 10; ++i) {
+            tableSmall += timeTable(smallDoc);
+            refSmall += timeReference(smallDoc);
+        }
+        tableLarge += 10 * timeTable(largeDoc);
+        refLarge += 10 * timeReference(largeDoc);
     }
-    state.counters["ratio"] = smallNs ? double(largeNs) / double(smallNs) : 0.0;
+    const double tableGrowth = tableSmall ? double(tableLarge) / double(tableSmall) : 0.0;
+    const double refGrowth = refSmall ? double(refLarge) / double(refSmall) : 0.0;
+    state.counters["table"] = tableGrowth;
+    state.counters["reference"] = refGrowth;
+    state.counters["growth"] = refGrowth > 0 ? tableGrowth / refGrowth : 0.0;
 }
 
 } // namespace
 
-BENCHMARK(BM_TableKA_ResolveScaling)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_TableKA_GrowthAgainstReference)->Unit(benchmark::kMillisecond)->MinTime(5.0)->Repetitions(3);
 BENCHMARK(BM_Reference_QHashLookups)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableKA_Resolve)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableKA_ResolveAgain)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -158,10 +158,7 @@ void CTarvek::initDefault()
     translateCount = 0;
     translates.clear();
     version.clear();
-    m_byOstrel.clear();
-    m_byVarno.clear();
-    m_indexedPairs = 0;
-    m_lastIndexedPair = nullptr;
+    rebuildTranslateIndex();
 }
 
 void CTarvek::clear()
@@ -169,10 +166,7 @@ void CTarvek::clear()
     qDeleteAll(translates);
     translates.clear();
     translateCount = 0;
-    m_byOstrel.clear();
-    m_byVarno.clear();
-    m_indexedPairs = 0;
-    m_lastIndexedPair = nullptr;
+    rebuildTranslateIndex();
 
     for (CTarvekElement* e : qAsConst(elements)) {
         if (e)
@@ -813,7 +807,7 @@ bool CTarvek::loadOstrelVarnoTranslate(const QString& fileName)
             translateCount = translates.size();
             // Built here rather than by the first look-up, so that look-ups from
             // several threads after a load only read the index.
-            ensureTranslateIndex();
+            rebuildTranslateIndex();
             return true;
         },
         [&] {
@@ -865,47 +859,56 @@ bool CTarvek::readTranslation(const QByteArray& bytes, QVector<Ostrel_Varno_Tran
     return true;
 }
 
-void CTarvek::ensureTranslateIndex() const
+// The first pair of a word wins. The index holds positions in `translates`:
+// it is rebuilt whenever this class changes the table and whenever the
+// number of pairs differs from the indexed one, and every hit is checked
+// against the pair at its position, so an answer is never stale.
+void CTarvek::rebuildTranslateIndex() const
 {
-    const int size = translates.size();
-    const Ostrel_Varno_Translate_struct* last = size ? translates.last() : nullptr;
-    if (size == m_indexedPairs && last == m_lastIndexedPair)
-        return;
-    if (size < m_indexedPairs || (m_indexedPairs > 0 && translates.at(m_indexedPairs - 1) != m_lastIndexedPair)) {
-        m_byOstrel.clear();
-        m_byVarno.clear();
-        m_indexedPairs = 0;
-    }
-    // Only pairs not yet indexed are added, and an existing key is kept, so the
-    // first pair of a word keeps answering.
-    m_byOstrel.reserve(size);
-    m_byVarno.reserve(size);
-    for (int i = m_indexedPairs; i < size; ++i) {
+    m_byOstrel.clear();
+    m_byVarno.clear();
+    m_byOstrel.reserve(translates.size());
+    m_byVarno.reserve(translates.size());
+    // From the end, so that the first pair of a word is the last one written.
+    for (int i = translates.size() - 1; i >= 0; --i) {
         const Ostrel_Varno_Translate_struct* p = translates.at(i);
         if (!p)
             continue;
-        const QString folded = p->nameOstrel.toCaseFolded();
-        if (!m_byOstrel.contains(folded))
-            m_byOstrel.insert(folded, p->nameVarno);
-        if (!m_byVarno.contains(p->nameVarno))
-            m_byVarno.insert(p->nameVarno, p->nameOstrel);
+        m_byOstrel.insert(p->nameOstrel.toCaseFolded(), qMakePair(i, p->nameOstrel));
+        m_byVarno.insert(p->nameVarno, qMakePair(i, p->nameVarno));
     }
-    m_indexedPairs = size;
-    m_lastIndexedPair = last;
+    m_indexedPairs = translates.size();
+}
+
+const Ostrel_Varno_Translate_struct* CTarvek::findTranslatePair(const QString& key, bool byOstrel) const
+{
+    if (m_indexedPairs != translates.size())
+        rebuildTranslateIndex();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto& index = byOstrel ? m_byOstrel : m_byVarno;
+        const auto it = index.constFind(key);
+        if (it == index.constEnd())
+            return nullptr;
+        // The index keeps a share of the word it read: a word assigned or
+        // edited since no longer shares it.
+        const Ostrel_Varno_Translate_struct* p = translates.at(it.value().first);
+        if (p && (byOstrel ? p->nameOstrel : p->nameVarno).isSharedWith(it.value().second))
+            return p;
+        rebuildTranslateIndex();
+    }
+    return nullptr;
 }
 
 QString CTarvek::getTranslate(const QString& word) const
 {
-    ensureTranslateIndex();
-    const auto it = m_byOstrel.constFind(word.toCaseFolded());
-    return it == m_byOstrel.constEnd() ? word : it.value();
+    const Ostrel_Varno_Translate_struct* p = findTranslatePair(word.toCaseFolded(), true);
+    return p ? p->nameVarno : word;
 }
 
 QString CTarvek::getTranslateToRus(const QString& name) const
 {
-    ensureTranslateIndex();
-    const auto it = m_byVarno.constFind(name);
-    return it == m_byVarno.constEnd() ? name : it.value();
+    const Ostrel_Varno_Translate_struct* p = findTranslatePair(name, false);
+    return p ? p->nameOstrel : name;
 }
 
 Ostrel_Varno_Translate_struct* CTarvek::getTranslateByIndex(int i) const

@@ -145,7 +145,12 @@ public:
     // Writes `text` to "test_convert.xml" in the current directory.
     bool SaveToFile_Test(const QString& text);
 
-    // Translation table.
+    // Translation table. The look-ups answer from an index of the first pair
+    // of each word; it follows every change of the number of pairs in
+    // `translates` and checks each answer against its pair. A host that edits
+    // a pair's words in place, leaving the number of pairs as it was, keeps
+    // first-match order by loading the table again (clear() and
+    // loadOstrelVarnoTranslate()) or by appending a pair instead.
     // Appends the file's pairs; the pairs already held keep answering first. A parse error is logged.
     bool loadOstrelVarnoTranslate(const QString& fileName);
     // The Varno name of an Ostrel word (any letter case); the word itself when the table has none.
@@ -190,15 +195,15 @@ private:
     bool outOfMemory(const QString& label, QString* errorText, int* line, int* column);
     CTarvekElement* readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index);
     bool readTranslation(const QByteArray& bytes, QVector<Ostrel_Varno_Translate_struct*>* read);
-    void ensureTranslateIndex() const;
+    void rebuildTranslateIndex() const;
+    const Ostrel_Varno_Translate_struct* findTranslatePair(const QString& key, bool byOstrel) const;
 
-    // Look-up indexes over `translates`: case-folded Ostrel word to the first
-    // pair's Varno name, exact Varno name to the first pair's Ostrel word.
-    // Brought up to date whenever the table has changed.
-    mutable QHash<QString, QString> m_byOstrel;
-    mutable QHash<QString, QString> m_byVarno;
-    mutable int m_indexedPairs = 0;
-    mutable const Ostrel_Varno_Translate_struct* m_lastIndexedPair = nullptr;
+    // Look-up indexes over `translates`: case-folded Ostrel word, and exact
+    // Varno name, to the position of the first pair that has it and that
+    // pair's word as it was read; and the number of pairs they were built from.
+    mutable QHash<QString, QPair<int, QString>> m_byOstrel;
+    mutable QHash<QString, QPair<int, QString>> m_byVarno;
+    mutable int m_indexedPairs = -1;
 
     // Set only while a stream load runs; its elements share their property list work through it.
     friend class CTarvekElement;

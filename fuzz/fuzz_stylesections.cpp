@@ -6,7 +6,6 @@
 #include "cschcolorstylelibrary.h"
 #include "cschlinestylelibrary.h"
 #include "cschvoltageclasslibrary.h"
-#include "cschxmlnode_p.h"
 #include "ctarvek.h"
 
 #include <QDir>
@@ -60,12 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CSchLineStyleLibrary::getQtPenStyle(line->style);
     }
 
-    CSchXmlNode root(QStringLiteral("Styles"));
-    voltages.serializeNode(root.appendChild(QStringLiteral("VoltageClass")));
-    colours.serializeNode(root.appendChild(QStringLiteral("ColorStyle")));
-    lines.serializeNode(root.appendChild(QStringLiteral("TableLineStyles")));
-    colours.serializeOstrelXStyleNode(root.appendChild(QStringLiteral("Colors")), library);
-    lines.serializeOstrelXStyleNode(root.appendChild(QStringLiteral("TableLineStyles")), library);
-    root.toXml(4, "Windows-1251");
+    QDomDocument written;
+    QDomElement root = written.createElement(QStringLiteral("Styles"));
+    written.appendChild(root);
+    auto section = [&](const char* tag) {
+        QDomElement e = written.createElement(QLatin1String(tag));
+        root.appendChild(e);
+        return e;
+    };
+    voltages.serialize(written, section("VoltageClass"));
+    colours.serialize(written, section("ColorStyle"));
+    lines.serialize(written, section("TableLineStyles"));
+    colours.serializeOstrelXStyle(written, section("Colors"), library);
+    lines.serializeOstrelXStyle(written, section("TableLineStyles"), library);
+    written.toByteArray(4);
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "fuzzcatalogue.h"
 
 #include "cschtableka_library.h"
-#include "cschxmlnode_p.h"
 #include "ctarvek.h"
 
 #include <QDir>
@@ -23,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     table.calcParentIndex();
     table.initAttributesForAllStates();
 
-    CSchXmlNode section(QStringLiteral("TableKA"));
-    table.serializeOstrelXStyleNode(&section, library);
     QDomDocument written;
     QDomElement root = written.createElement(QStringLiteral("Styles"));
     written.appendChild(root);
-    root.appendChild(section.toDomElement(written));
+    QDomElement section = written.createElement(QStringLiteral("TableKA"));
+    root.appendChild(section);
+    table.serializeOstrelXStyle(written, section, library);
     CSchTableKA_Library again;
     again.fillOstrelXStyle(written, library);
     return 0;

@@ -3,7 +3,6 @@
 #include "fuzzcommon.h"
 
 #include "cschtableka_library.h"
-#include "cschxmlnode_p.h"
 
 #include <QDomDocument>
 #include <QXmlStreamReader>
@@ -59,9 +58,11 @@ void prepare(CSchTableKA_Library& table)
         for (int state = 0; state < 6; ++state)
             table.getStyleTableKA(name, state);
     }
-    CSchXmlNode section(QStringLiteral("TableKA"));
-    table.serializeNode(&section);
-    section.toXml();
+    QDomDocument written;
+    QDomElement section = written.createElement(QStringLiteral("TableKA"));
+    written.appendChild(section);
+    table.serialize(written, section);
+    written.toByteArray(4);
 }
 
 } // namespace

@@ -86,21 +86,30 @@ CSchColorStyleLibrary::~CSchColorStyleLibrary()
 
 void CSchColorStyleLibrary::clear()
 {
-    endIndexedLookups();
     qDeleteAll(colorStyles);
     colorStyles.clear();
     colorStyleCount = 0;
+    rebuildIndex();
 }
+
+namespace {
+
+// One "Color" element of the Varno section, on either road.
+COLOR_STYLE_struct* readColorStyle(const TarvekXml::AttributeSource& source)
+{
+    return new COLOR_STYLE_struct{source.text(QLatin1String("name")), source.text(QLatin1String("parentName")),
+                                  source.text(QLatin1String("value"))};
+}
+
+} // namespace
 
 void CSchColorStyleLibrary::fill(const QDomDocument& document)
 {
     clear();
-    schForEachSectionChild(document, QStringLiteral("ColorStyle"), QStringLiteral("Color"), [this](const QDomElement& e) {
-        colorStyles.append(new COLOR_STYLE_struct{e.attribute(QStringLiteral("name")),
-                                                  e.attribute(QStringLiteral("parentName")),
-                                                  e.attribute(QStringLiteral("value"))});
-    });
+    schForEachSectionChild(document, QStringLiteral("ColorStyle"), QStringLiteral("Color"),
+                           [this](const TarvekXml::AttributeSource& source) { colorStyles.append(readColorStyle(source)); });
     colorStyleCount = colorStyles.size();
+    rebuildIndex();
 }
 
 void CSchColorStyleLibrary::fillStreamReader(QXmlStreamReader* reader)
@@ -108,32 +117,31 @@ void CSchColorStyleLibrary::fillStreamReader(QXmlStreamReader* reader)
     if (!reader)
         return;
     clear();
-    schReadSectionStream(reader, QStringLiteral("Color"), [this](const QXmlStreamAttributes& a) {
-        colorStyles.append(new COLOR_STYLE_struct{a.value(QLatin1String("name")).toString(),
-                                                  a.value(QLatin1String("parentName")).toString(),
-                                                  a.value(QLatin1String("value")).toString()});
-    });
+    schReadSectionStream(reader, QStringLiteral("Color"),
+                         [this](const TarvekXml::AttributeSource& source) { colorStyles.append(readColorStyle(source)); });
     colorStyleCount = colorStyles.size();
+    rebuildIndex();
 }
 
 void CSchColorStyleLibrary::fillOstrelXStyle(const QDomDocument& document, CTarvek* catalogue)
 {
     if (!catalogue)
         return;
-    endIndexedLookups();
     library = catalogue;
-    schForEachSectionChild(document, QStringLiteral("Colors"), QStringLiteral("Color"), [&](const QDomElement& e) {
+    schForEachSectionChild(document, QStringLiteral("Colors"), QStringLiteral("Color"),
+                           [&](const TarvekXml::AttributeSource& source) {
         auto* record = new COLOR_STYLE_struct;
-        record->name = catalogue->getTranslate(e.attribute(QStringLiteral("name")));
-        record->parentName = catalogue->getTranslate(e.attribute(QStringLiteral("parentName")));
-        const QString text = CSchConvertUtils::getColorFromAttr(e, QStringLiteral("value"), catalogue);
+        record->name = schTranslateName(catalogue, source.text(QLatin1String("name")));
+        record->parentName = schTranslateName(catalogue, source.text(QLatin1String("parentName")));
+        const QString text = CSchConvertUtils::getColorFromAttr(*source.domElement(), QStringLiteral("value"), catalogue);
         if (text.contains(QLatin1Char('#')))
-            record->value = QLatin1Char('#') + catalogue->getTranslate(withoutHashes(text));
+            record->value = QLatin1Char('#') + schTranslateName(catalogue, withoutHashes(text));
         else
             record->value = text;
         colorStyles.append(record);
     });
     colorStyleCount = colorStyles.size();
+    rebuildIndex();
 }
 
 void CSchColorStyleLibrary::serialize(QDomDocument document, QDomElement element)
@@ -194,39 +202,41 @@ QString CSchColorStyleLibrary::toOstrelColorValue(const QString& value, CTarvek*
     return catalogue->getTranslateToRus(value);
 }
 
-void CSchColorStyleLibrary::beginIndexedLookups()
+// First match in list order wins. The index is rebuilt whenever this class
+// changes its list and whenever the list's size differs from the indexed
+// one; every hit is checked against the list. Values are read from the list
+// itself, so edits of a value in place are always seen.
+void CSchColorStyleLibrary::rebuildIndex() const
 {
-    m_firstByName.clear();
-    m_firstWithValueByName.clear();
-    for (int i = 0; i < colorStyles.size(); ++i) {
-        const COLOR_STYLE_struct* record = colorStyles.at(i);
-        const QString key = record->name.toCaseFolded();
-        if (!m_firstByName.contains(key))
-            m_firstByName.insert(key, i);
-        if (!record->value.isEmpty() && !m_firstWithValueByName.contains(key))
-            m_firstWithValueByName.insert(key, i);
-    }
-    m_indexed = true;
-}
-
-void CSchColorStyleLibrary::endIndexedLookups()
-{
-    m_indexed = false;
-    m_firstByName.clear();
-    m_firstWithValueByName.clear();
+    m_positionsByName.clear();
+    for (int i = 0; i < colorStyles.size(); ++i)
+        m_positionsByName[colorStyles.at(i)->name.toCaseFolded()].append(i);
+    m_indexedCount = colorStyles.size();
 }
 
 const COLOR_STYLE_struct* CSchColorStyleLibrary::findFirst(const QString& name, bool needValue) const
 {
-    if (m_indexed) {
-        const QHash<QString, int>& index = needValue ? m_firstWithValueByName : m_firstByName;
-        const int i = index.value(name.toCaseFolded(), -1);
-        return i >= 0 && i < colorStyles.size() ? colorStyles.at(i) : nullptr;
+    if (m_indexedCount != colorStyles.size())
+        rebuildIndex();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QVector<int> positions = m_positionsByName.value(name.toCaseFolded());
+        bool current = true;
+        for (int i : positions) {
+            const COLOR_STYLE_struct* record = colorStyles.at(i);
+            if (record->name.compare(name, Qt::CaseInsensitive) != 0) {
+                current = false; // renamed in place since the index was built
+                break;
+            }
+            if (!needValue || !record->value.isEmpty())
+                return record;
+        }
+        if (current)
+            return nullptr;
+        rebuildIndex();
     }
+    // Names whose case folding and case-blind comparison disagree: scan.
     for (const COLOR_STYLE_struct* record : colorStyles) {
-        if (needValue && record->value.isEmpty())
-            continue;
-        if (record->name.compare(name, Qt::CaseInsensitive) == 0)
+        if ((!needValue || !record->value.isEmpty()) && record->name.compare(name, Qt::CaseInsensitive) == 0)
             return record;
     }
     return nullptr;
@@ -281,6 +291,7 @@ void CSchColorStyleLibrary::createDefaultColorStyle()
         colorStyles.append(record);
     }
     colorStyleCount = colorStyles.size();
+    rebuildIndex();
 }
 
 QList<COLOR_STYLE_struct*> CSchColorStyleLibrary::getColorStyle() const
@@ -290,7 +301,7 @@ QList<COLOR_STYLE_struct*> CSchColorStyleLibrary::getColorStyle() const
 
 void CSchColorStyleLibrary::setColorStyle(QVector<COLOR_STYLE_struct*> records)
 {
-    endIndexedLookups();
     schAdoptRecords(colorStyles, records);
     colorStyleCount = colorStyles.size();
+    rebuildIndex();
 }

@@ -22,24 +22,24 @@ int radiusFromText(const QString& text)
     return text.isEmpty() ? 0 : text.toInt();
 }
 
-// One record from the Varno attributes; `attr` answers an attribute by name.
-template <typename Attr>
-LINE_STYLE_struct* readVarnoRecord(Attr attr)
+// One "LineStyle" element of the Varno section, on either road.
+LINE_STYLE_struct* readVarnoRecord(const TarvekXml::AttributeSource& source)
 {
+    auto attr = [&source](const char* name) { return source.text(QLatin1String(name)); };
     auto* record = new LINE_STYLE_struct;
-    record->name = attr(QStringLiteral("name"));
-    record->parentName = attr(QStringLiteral("parentName"));
-    record->color = attr(QStringLiteral("color"));
-    record->bgColor = attr(QStringLiteral("bgColor"));
-    record->style = attr(QStringLiteral("style"));
+    record->name = attr("name");
+    record->parentName = attr("parentName");
+    record->color = attr("color");
+    record->bgColor = attr("bgColor");
+    record->style = attr("style");
     if (record->style.isEmpty())
         record->style = QStringLiteral("solid");
-    record->state = attr(QStringLiteral("state"));
+    record->state = attr("state");
     if (record->state.isEmpty())
         record->state = QStringLiteral("on");
-    record->width = attr(QStringLiteral("width"));
+    record->width = attr("width");
     record->widthValue = widthFromText(record->width);
-    record->fRadius = attr(QStringLiteral("fRadius"));
+    record->fRadius = attr("fRadius");
     record->fRadiusValue = radiusFromText(record->fRadius);
     return record;
 }
@@ -82,9 +82,7 @@ void CSchLineStyleLibrary::fill(const QDomDocument& document)
 {
     clear();
     schForEachSectionChild(document, QStringLiteral("TableLineStyles"), QStringLiteral("LineStyle"),
-                           [this](const QDomElement& e) {
-                               lineStyles.append(readVarnoRecord([&e](const QString& n) { return e.attribute(n); }));
-                           });
+                           [this](const TarvekXml::AttributeSource& source) { lineStyles.append(readVarnoRecord(source)); });
     lineStyleCount = lineStyles.size();
 }
 
@@ -93,9 +91,8 @@ void CSchLineStyleLibrary::fillStreamReader(QXmlStreamReader* reader)
     if (!reader)
         return;
     clear();
-    schReadSectionStream(reader, QStringLiteral("LineStyle"), [this](const QXmlStreamAttributes& a) {
-        lineStyles.append(readVarnoRecord([&a](const QString& n) { return a.value(n).toString(); }));
-    });
+    schReadSectionStream(reader, QStringLiteral("LineStyle"),
+                         [this](const TarvekXml::AttributeSource& source) { lineStyles.append(readVarnoRecord(source)); });
     lineStyleCount = lineStyles.size();
 }
 
@@ -104,23 +101,24 @@ void CSchLineStyleLibrary::fillOstrelXStyle(const QDomDocument& document, CTarve
     if (!catalogue)
         return;
     schForEachSectionChild(document, QStringLiteral("TableLineStyles"), QStringLiteral("LineStyle"),
-                           [&](const QDomElement& e) {
+                           [&](const TarvekXml::AttributeSource& source) {
+        const QDomElement& e = *source.domElement();
         auto* record = new LINE_STYLE_struct;
-        record->name = catalogue->getTranslate(e.attribute(QStringLiteral("name")));
-        const QString parent = e.attribute(QStringLiteral("parentName"));
+        record->name = schTranslateName(catalogue, source.text(QLatin1String("name")));
+        const QString parent = source.text(QLatin1String("parentName"));
         if (!parent.isEmpty()) {
-            record->parentName = catalogue->getTranslate(QString(parent).remove(QLatin1Char('#')));
+            record->parentName = schTranslateName(catalogue, QString(parent).remove(QLatin1Char('#')));
             record->state = QStringLiteral("off");
         } else {
             record->state = QStringLiteral("on");
         }
         record->color = CSchConvertUtils::getColorFromAttr(e, QStringLiteral("color"), catalogue);
         record->bgColor = CSchConvertUtils::getColorFromAttr(e, QStringLiteral("bgColor"), catalogue);
-        record->style = catalogue->getTranslate(e.attribute(QStringLiteral("style")));
+        record->style = catalogue->getTranslate(source.text(QLatin1String("style")));
         if (record->style.isEmpty())
             record->style = QStringLiteral("solid");
-        record->width = e.attribute(QStringLiteral("width"));
-        record->fRadius = e.attribute(QStringLiteral("fRadius"));
+        record->width = source.text(QLatin1String("width"));
+        record->fRadius = source.text(QLatin1String("fRadius"));
         lineStyles.append(record);
     });
     lineStyleCount = lineStyles.size();

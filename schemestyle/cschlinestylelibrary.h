@@ -37,7 +37,10 @@ public:
 
     void clear();
 
-    // Readers of the "TableLineStyles" section.
+    // Readers of the "TableLineStyles" section. fill and fillStreamReader
+    // replace the records (the stream reader expects the reader on the
+    // section's start tag and leaves it on its end tag); fillOstrelXStyle
+    // appends and resolves the derived styles. `library` is borrowed.
     void fill(const QDomDocument& document);
     void fillStreamReader(QXmlStreamReader* reader);
     void fillOstrelXStyle(const QDomDocument& document, CTarvek* library);
@@ -45,15 +48,14 @@ public:
     // One "LineStyle" element per record, appended to `element`.
     void serialize(QDomDocument document, QDomElement element);
     void serializeOstrelXStyle(QDomDocument document, QDomElement element, CTarvek* library);
-    // The same into ordered nodes, so that saved files are byte-stable.
-    void serializeNode(CSchXmlNode* section) const;
-    void serializeOstrelXStyleNode(CSchXmlNode* section, CTarvek* library) const;
 
+    // Records handed out are borrowed; they stay the library's.
     LINE_STYLE_struct* getLineStyleByIndex(int index) const;
     LINE_STYLE_struct* getLineStyle(const QString& name) const;
     LINE_STYLE_struct* getLineStyle(const QString& name, const QString& state) const;
     QString getNameLineStyle(const QString& name) const;
     QString getPenStyle(const QString& name) const;
+    // Width in pixels at scale 1.
     int getWidth(const QString& name, const QString& state, int defaultWidth) const;
     QString getStyle(const QString& name, const QString& state, const QString& style) const;
     static Qt::PenStyle getQtPenStyle(const QString& style);
@@ -73,6 +75,11 @@ public:
 
 private:
     Q_DISABLE_COPY(CSchLineStyleLibrary)
+    friend class CSchStyleOfScheme;
+
+    // The writers into ordered nodes that the document's saves go through.
+    void serializeNode(CSchXmlNode* section) const;
+    void serializeOstrelXStyleNode(CSchXmlNode* section, CTarvek* library) const;
 
     LINE_STYLE_struct* findRoot(const QString& name) const;
 };

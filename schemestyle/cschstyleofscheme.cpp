@@ -188,11 +188,7 @@ void CSchStyleOfScheme::prepareTableKA()
     tableKA_Library->initList();
     tableKA_Library->calcParentIndex();
     tableKA_Library->setColorStyleLibrary(colorStyleLibrary);
-    // Nothing edits the colour styles while the table resolves, so their
-    // look-ups may use an index for that long.
-    colorStyleLibrary->beginIndexedLookups();
     tableKA_Library->initAttributesForAllStates();
-    colorStyleLibrary->endIndexedLookups();
 }
 
 bool CSchStyleOfScheme::load_StreamReader(const QString& path)

@@ -8,6 +8,8 @@
 struct Style_TableKA_struct;
 
 // Built-in records of the breaker sets ("Breaker", "Breaker_Comp", "Breaker_Comp_TP").
+// Each setter fills the caller's record, which stays the caller's; null does
+// nothing. The records of the built-in table are rows of one table.
 class TARVEK_EXPORT CSchTableKA_Breaker
 {
 public:

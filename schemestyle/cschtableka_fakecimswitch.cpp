@@ -1,28 +1,18 @@
 #include "cschtableka_fakecimswitch.h"
 
+
 #include "cschtableka_fill_p.h"
 
 using namespace TableKAFill;
 
-namespace {
-const QString kSet = QStringLiteral("FakeCIMSwitch");
+// The records of the built-in table are rows of one table (cschtableka_fill.cpp).
 
-// Every state of this set looks like its main record.
-void record(Style_TableKA_struct* r, int state)
-{
-    if (!r)
-        return;
-    setMain(r, kSet, 4, QStringLiteral("solid"), QStringLiteral("4"), 2, 4, QStringLiteral("transparent"));
-    setIdentity(r, kSet, state);
-}
-} // namespace
-
-void CSchTableKA_FakeCIMSwitch::setDefaultMain(Style_TableKA_struct* r) { record(r, Main); }
-void CSchTableKA_FakeCIMSwitch::setDefaultOn(Style_TableKA_struct* r) { record(r, On); }
-void CSchTableKA_FakeCIMSwitch::setDefaultOff(Style_TableKA_struct* r) { record(r, Off); }
-void CSchTableKA_FakeCIMSwitch::setDefaultOnTemp(Style_TableKA_struct* r) { record(r, OnTemp); }
-void CSchTableKA_FakeCIMSwitch::setDefaultOffTemp(Style_TableKA_struct* r) { record(r, OffTemp); }
-void CSchTableKA_FakeCIMSwitch::setDefaultUndef(Style_TableKA_struct* r) { record(r, Undef); }
+void CSchTableKA_FakeCIMSwitch::setDefaultMain(Style_TableKA_struct* r) { fillBuiltIn(r, FakeCIMSwitchSet, Main); }
+void CSchTableKA_FakeCIMSwitch::setDefaultOn(Style_TableKA_struct* r) { fillBuiltIn(r, FakeCIMSwitchSet, On); }
+void CSchTableKA_FakeCIMSwitch::setDefaultOff(Style_TableKA_struct* r) { fillBuiltIn(r, FakeCIMSwitchSet, Off); }
+void CSchTableKA_FakeCIMSwitch::setDefaultOnTemp(Style_TableKA_struct* r) { fillBuiltIn(r, FakeCIMSwitchSet, OnTemp); }
+void CSchTableKA_FakeCIMSwitch::setDefaultOffTemp(Style_TableKA_struct* r) { fillBuiltIn(r, FakeCIMSwitchSet, OffTemp); }
+void CSchTableKA_FakeCIMSwitch::setDefaultUndef(Style_TableKA_struct* r) { fillBuiltIn(r, FakeCIMSwitchSet, Undef); }
 
 void CSchTableKA_FakeCIMSwitch::setDefaultParent(Style_TableKA_struct* r, const QString& name)
 {

@@ -6,216 +6,107 @@
 #include <QColor>
 #include <QString>
 
-// Building blocks shared by the built-in record factories.
+// What the switching-apparatus table and its built-in record factories share:
+// the six states, the ten style attributes, and the built-in records.
 namespace TableKAFill {
 
-enum State { Main = 0, On, Off, OnTemp, OffTemp, Undef };
+using Record = Style_TableKA_struct;
+
+// ------------------------------------------------------------------ states
+
+enum State { Main = 0, On, Off, OnTemp, OffTemp, Undef, StateCount };
+
+struct StateName
+{
+    const char* prefix; // in front of the set name in a record name
+    const char* text;   // the record's state text
+};
+
+// By state index.
+extern const StateName kStates[StateCount];
 
 inline QString statePrefix(int state)
 {
-    switch (state) {
-    case On: return QStringLiteral("On_");
-    case Off: return QStringLiteral("Off_");
-    case OnTemp: return QStringLiteral("OnTemp_");
-    case OffTemp: return QStringLiteral("OffTemp_");
-    case Undef: return QStringLiteral("Undef_");
-    default: return QString();
-    }
+    return state > Main && state < StateCount ? QLatin1String(kStates[state].prefix) : QString();
 }
 
 inline QString stateText(int state)
 {
-    switch (state) {
-    case On: return QStringLiteral("on");
-    case Off: return QStringLiteral("off");
-    case OnTemp: return QStringLiteral("onTemp");
-    case OffTemp: return QStringLiteral("offTemp");
-    case Undef: return QStringLiteral("undef");
-    default: return QStringLiteral("main");
-    }
+    return QLatin1String(kStates[state > Main && state < StateCount ? state : Main].text);
 }
+
+// The state index of a state text: exact match, any other text is 5.
+int stateIndexOf(const QString& text);
+
+// ------------------------------------------------------------------ attributes
+
+// The ten style attributes, in the order the record declares them.
+enum Attribute { Mask, Cross, ColorCross, WidthCross, HeigthCross, ColorFrame, WidthFrame, ColorFill,
+                 Diametr, Size, AttributeCount };
+
+enum Kind { Form, Number, Colour };
+
+// The record fields of one attribute. A form or number keeps its typed value
+// in `value`; a colour in `colour` with its voltage-class flag.
+struct AttributeFields
+{
+    const char* xmlName;
+    Kind kind;
+    QString Record::*text;
+    QString Record::*effective;
+    int Record::*mode;
+    int Record::*value;
+    QColor Record::*colour;
+    int Record::*voltageClass;
+};
+
+// By attribute.
+extern const AttributeFields kAttributes[AttributeCount];
+
+// ------------------------------------------------------------------ building blocks
 
 // Name, parent, state text and index of one record of a set; the type is
 // left to the caller.
-inline void setIdentity(Style_TableKA_struct* r, const QString& setName, int state)
-{
-    r->name = statePrefix(state) + setName;
-    r->parentName = state == Main ? QString() : setName;
-    r->parentIndex = -1;
-    r->state = stateText(state);
-    r->stateIndex = state;
-}
+void setIdentity(Record* r, const QString& setName, int state);
 
 // The typed colour of a built-in colour text. The voltage-class placeholder
 // here is pure red, which the host replaces before drawing.
-inline QColor colorOf(const QString& text, int* voltageClass)
-{
-    int flag = 0;
-    QColor c;
-    if (text == QLatin1String("voltage-class")) {
-        c = QColor(255, 0, 0);
-        flag = 1;
-    } else if (text == QLatin1String("transparent")) {
-        c = QColor(0, 0, 0, 0);
-    } else if (text == QLatin1String("rgb(255,0,0)") || text == QLatin1String("red")) {
-        c = QColor(255, 0, 0);
-    } else if (text == QLatin1String("rgb(0,255,0)")) {
-        c = QColor(0, 255, 0);
-    } else if (text == QLatin1String("rgb(255,255,0)")) {
-        c = QColor(255, 255, 0);
-    }
-    if (voltageClass)
-        *voltageClass = flag;
-    return c;
-}
-
-// An own colour; `flag` null leaves the voltage-class flag as it was.
-inline void ownColor(QString& text, int& mode, QColor& color, int* flag, const QString& value)
-{
-    text = value;
-    mode = 2;
-    color = colorOf(value, flag);
-}
-
-inline void ownNumber(QString& text, int& mode, int& value, const QString& t, int v, int m = 2)
-{
-    text = t;
-    mode = m;
-    value = v;
-}
-
-inline void ownMask(Style_TableKA_struct* r, const QString& text)
-{
-    r->mask = text;
-    r->maskMode = 2;
-    r->maskValue = CSchTableKA_Library::getMaskValue(text);
-}
-
-inline void ownCross(Style_TableKA_struct* r, const QString& text)
-{
-    r->cross = text;
-    r->crossMode = 2;
-    r->crossValue = CSchTableKA_Library::getCrossValue(text);
-}
+QColor colorOf(const QString& text, int* voltageClass);
 
 // Every attribute inherited from the record `name`; nothing else changes.
-inline void setDefaultParent(Style_TableKA_struct* r, const QString& name)
-{
-    QString* texts[] = {&r->mask, &r->cross, &r->colorCross, &r->widthCross, &r->heigthCross,
-                        &r->colorFrame, &r->widthFrame, &r->colorFill, &r->diametr, &r->size};
-    int* modes[] = {&r->maskMode, &r->crossMode, &r->colorCrossMode, &r->widthCrossMode,
-                    &r->heigthCrossMode, &r->colorFrameMode, &r->widthFrameMode,
-                    &r->colorFillMode, &r->diametrMode, &r->sizeMode};
-    for (int i = 0; i < 10; ++i) {
-        *texts[i] = name;
-        *modes[i] = 1;
-    }
-}
+void setDefaultParent(Record* r, const QString& name);
 
-// The whole main record of a set: what every main record shares plus the
-// set's own mask, contact length and fill.
-inline void setMain(Style_TableKA_struct* r, const QString& setName, int type, const QString& mask,
-                    const QString& heigthText, int heigthMode, int heigthValue, const QString& fill)
-{
-    setIdentity(r, setName, Main);
-    r->type = type;
-    ownMask(r, mask);
-    ownCross(r, QStringLiteral("none"));
-    ownColor(r->colorCross, r->colorCrossMode, r->colorCrossColor, &r->colorCrossVoltageClass,
-             QStringLiteral("voltage-class"));
-    ownNumber(r->widthCross, r->widthCrossMode, r->widthCrossValue, QStringLiteral("1"), 1);
-    ownNumber(r->heigthCross, r->heigthCrossMode, r->heigthCrossValue, heigthText, heigthValue,
-              heigthMode);
-    ownColor(r->colorFrame, r->colorFrameMode, r->colorFrameColor, &r->colorFrameVoltageClass,
-             QStringLiteral("voltage-class"));
-    ownNumber(r->widthFrame, r->widthFrameMode, r->widthFrameValue, QStringLiteral("1"), 1);
-    ownColor(r->colorFill, r->colorFillMode, r->colorFillColor, &r->colorFillVoltageClass, fill);
-    ownNumber(r->diametr, r->diametrMode, r->diametrValue, QStringLiteral("2"), 2, 0);
-    ownNumber(r->size, r->sizeMode, r->sizeValue, QStringLiteral("6"), 6);
-}
-
-// A state with its own fill (breaker sets and the load-break switch).
-inline void ownFill(Style_TableKA_struct* r, const QString& fill)
-{
-    ownColor(r->colorFill, r->colorFillMode, r->colorFillColor, &r->colorFillVoltageClass, fill);
-}
-
-// A state of a switch set that draws its own contact: the contact length
-// follows the record's current size, `shorten` pixels less.
-inline void ownContact(Style_TableKA_struct* r, const QString& cross, int shorten)
-{
-    ownCross(r, cross);
-    ownNumber(r->heigthCross, r->heigthCrossMode, r->heigthCrossValue, r->size,
-              r->sizeValue - shorten);
-}
-
-// Contacts of the plain switch sets, by state; the empty text for main and undef.
-inline QString switchContact(int state)
-{
-    switch (state) {
-    case On:
-    case OnTemp: return QStringLiteral("longitudinal");
-    case Off:
-    case OffTemp: return QStringLiteral("cross");
-    default: return QString();
-    }
-}
+// Own values of one attribute: text, mode 2 and the typed value. An own
+// colour with `keepFlag` leaves the voltage-class flag as it was.
+void ownValue(Record* r, Attribute a, const QString& text);
+void ownNumber(Record* r, Attribute a, const QString& text, int value);
+void ownColor(Record* r, Attribute a, const QString& text, bool keepFlag = false);
 
 // A state record of a set inheriting everything from `parent`, then an own
 // contact when one is given; the type is not written.
-inline void inheritingState(Style_TableKA_struct* r, const QString& setName, int state,
-                            const QString& parent, const QString& cross = QString())
-{
-    setIdentity(r, setName, state);
-    setDefaultParent(r, parent);
-    if (!cross.isEmpty())
-        ownCross(r, cross);
-}
+void inheritingState(Record* r, const QString& setName, int state, const QString& parent,
+                     const QString& cross = QString());
 
-// A state record of a base set, on top of the set's main record: its identity
-// and, where the state sets one, its own contact.
-inline void switchState(Style_TableKA_struct* r, const QString& setName, int state, int shorten = 0)
-{
-    setIdentity(r, setName, state);
-    const QString cross = switchContact(state);
-    if (!cross.isEmpty())
-        ownContact(r, cross, shorten);
-}
+// State records of the rectangle-mask variants: on and off inherit from the
+// main record with a fill of their own (which keeps the voltage-class flag),
+// the temporary states from on and off, undef from the main record. Null
+// does nothing.
+void rectangleState(Record* r, const QString& setName, int state);
 
-// Main record of the switch sets drawn with disconnect lines and no fill.
-inline void switchMain(Style_TableKA_struct* r, const QString& setName, int type, int heigthMode)
-{
-    setMain(r, setName, type, QStringLiteral("disconnect_lines"), QString(), heigthMode, 1,
-            QStringLiteral("transparent"));
-}
+// ------------------------------------------------------------------ built-in records
 
-// One record of such a set, by state.
-inline void switchRecord(Style_TableKA_struct* r, const QString& setName, int type, int heigthMode,
-                         int state)
-{
-    if (!r)
-        return;
-    switchMain(r, setName, type, heigthMode);
-    if (state != Main)
-        switchState(r, setName, state);
-}
+// The fourteen sets of the built-in table, in table order; record i of the
+// table is set i / 6 in state i % 6.
+enum BuiltInSet { BreakerSet, CircuitBreakerSet, DisconnectorSet, GroundDisconnectorSet,
+                  ShortCircuitingSwitchSet, LoadBreakSwitchSet, ProtectedSwitchSet, FakeCIMSwitchSet,
+                  BreakerCompSet, DisconnectorCompSet, ProtectedSwitchCompSet, LoadBreakSwitchCompSet,
+                  BreakerCompTPSet, DisconnectorCompTPSet, BuiltInSetCount };
 
-// State records of the rectangle-mask sets: on and off inherit from the main
-// record with a fill of their own, the temporary states from on and off.
-// These fills carry no voltage-class flag of their own.
-inline void rectangleState(Style_TableKA_struct* r, const QString& setName, int state)
-{
-    QString parent = setName;
-    if (state == OnTemp)
-        parent = statePrefix(On) + setName;
-    else if (state == OffTemp)
-        parent = statePrefix(Off) + setName;
-    inheritingState(r, setName, state, parent);
-    if (state == On)
-        ownColor(r->colorFill, r->colorFillMode, r->colorFillColor, nullptr, QStringLiteral("rgb(255,0,0)"));
-    else if (state == Off)
-        ownColor(r->colorFill, r->colorFillMode, r->colorFillColor, nullptr, QStringLiteral("rgb(0,255,0)"));
-}
+// Fills `r` as the factory operation of that record does: a Whole record
+// writes identity, type and every attribute's text, mode and typed value; an
+// InheritOnly record writes its identity and the texts and modes, and leaves
+// the type and the typed values as they were. Null does nothing.
+void fillBuiltIn(Record* r, BuiltInSet set, State state);
 
 } // namespace TableKAFill
 

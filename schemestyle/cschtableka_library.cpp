@@ -7,6 +7,7 @@
 #include "cschtableka_circuitbreaker.h"
 #include "cschtableka_disconnector.h"
 #include "cschtableka_fakecimswitch.h"
+#include "cschtableka_fill_p.h"
 #include "cschtableka_grounddisconnector.h"
 #include "cschtableka_loadbreakswitch.h"
 #include "cschtableka_protectedswitch.h"
@@ -14,90 +15,39 @@
 #include "cschxmlnode_p.h"
 #include "csvgcolorpaintingproperties.h"
 #include "ctarvek.h"
+#include "schstylesectionutil_p.h"
+#include "tarvekxmlreader_p.h"
 
 #include <QSet>
 #include <QXmlStreamReader>
 
-#include <functional>
+using namespace TableKAFill;
 
 namespace {
 
-using Record = Style_TableKA_struct;
-
-enum Kind { Form, Number, Colour };
-
-// The text, effective text and mode of each attribute, in the order of the
-// attribute enumeration of the table.
-struct AttributeFields
-{
-    const char* xmlName;
-    Kind kind;
-    QString Record::*text;
-    QString Record::*effective;
-    int Record::*mode;
-};
-
-const AttributeFields kFields[] = {
-    {"mask", Form, &Record::mask, &Record::maskEffective, &Record::maskMode},
-    {"cross", Form, &Record::cross, &Record::crossEffective, &Record::crossMode},
-    {"colorCross", Colour, &Record::colorCross, &Record::colorCrossEffective, &Record::colorCrossMode},
-    {"widthCross", Number, &Record::widthCross, &Record::widthCrossEffective, &Record::widthCrossMode},
-    {"heigthCross", Number, &Record::heigthCross, &Record::heigthCrossEffective, &Record::heigthCrossMode},
-    {"colorFrame", Colour, &Record::colorFrame, &Record::colorFrameEffective, &Record::colorFrameMode},
-    {"widthFrame", Number, &Record::widthFrame, &Record::widthFrameEffective, &Record::widthFrameMode},
-    {"colorFill", Colour, &Record::colorFill, &Record::colorFillEffective, &Record::colorFillMode},
-    {"diametr", Number, &Record::diametr, &Record::diametrEffective, &Record::diametrMode},
-    {"size", Number, &Record::size, &Record::sizeEffective, &Record::sizeMode},
-};
-
-enum { Mask, Cross, ColorCross, WidthCross, HeigthCross, ColorFrame, WidthFrame, ColorFill, Diametr, Size };
-
 // Order of the style attributes in a written "KA" element.
-const int kWriteOrder[] = {Mask, Cross, ColorCross, WidthCross, HeigthCross, WidthFrame, ColorFrame,
-                           ColorFill, Diametr, Size};
+const Attribute kWriteOrder[] = {Mask, Cross, ColorCross, WidthCross, HeigthCross, WidthFrame, ColorFrame,
+                                 ColorFill, Diametr, Size};
 // Order in which one record's attributes are resolved: the size before the
 // contact length that may be computed from it.
 const int kResolveOrder[] = {Mask, Size, Cross, ColorCross, WidthCross, HeigthCross, ColorFrame,
-                             WidthFrame, ColorFill, Diametr};
+                                   WidthFrame, ColorFill, Diametr};
 
-// The typed-value fields of the attributes that carry a number.
-int* numberValue(Record* r, int attribute)
-{
-    switch (attribute) {
-    case WidthCross: return &r->widthCrossValue;
-    case HeigthCross: return &r->heigthCrossValue;
-    case WidthFrame: return &r->widthFrameValue;
-    case Diametr: return &r->diametrValue;
-    case Size: return &r->sizeValue;
-    default: return nullptr;
-    }
-}
-
-QColor* colourValue(Record* r, int attribute, int** flag)
-{
-    switch (attribute) {
-    case ColorCross: *flag = &r->colorCrossVoltageClass; return &r->colorCrossColor;
-    case ColorFrame: *flag = &r->colorFrameVoltageClass; return &r->colorFrameColor;
-    case ColorFill: *flag = &r->colorFillVoltageClass; return &r->colorFillColor;
-    default: *flag = nullptr; return nullptr;
-    }
-}
+// The second pass rewrites every attribute of the records it resolves; what
+// other records read of them before that is their mask, their size and their
+// (possibly computed) contact length, so the first pass resolves only these
+// for such records.
+const int kReadBetweenPasses[] = {Mask, Size, HeigthCross};
 
 // Copies the typed value of one attribute from another record.
-void copyTypedValue(Record* to, const Record* from, int attribute)
+void copyTypedValue(Record* to, const Record* from, Attribute a)
 {
-    Record* src = const_cast<Record*>(from);
-    if (attribute == Mask) {
-        to->maskValue = from->maskValue;
-    } else if (attribute == Cross) {
-        to->crossValue = from->crossValue;
-    } else if (int* v = numberValue(to, attribute)) {
-        *v = *numberValue(src, attribute);
+    const AttributeFields& f = kAttributes[a];
+    if (f.kind == Colour) {
+        to->*f.colour = from->*f.colour;
+        to->*f.voltageClass = from->*f.voltageClass;
     } else {
-        int* toFlag = nullptr;
-        int* fromFlag = nullptr;
-        *colourValue(to, attribute, &toFlag) = *colourValue(src, attribute, &fromFlag);
-        *toFlag = *fromFlag;
+        to->*f.value = from->*f.value;
     }
 }
 
@@ -122,119 +72,122 @@ QString withoutHashes(QString text)
     return text.remove(QLatin1Char('#'));
 }
 
-// Reads the ten style attributes of one "KA" element. `library` is null for
-// the Varno form; with it names pass through the translation table and the
-// colours follow the Ostrel notation.
-// Equal texts of one section share one copy: references name records, and
-// resolution compares and copies them many times over.
-void intern(QSet<QString>& pool, QString& text)
+// The target of a reference, through the translation table on the Ostrel road.
+QString referenceTarget(const QString& t, CTarvek* library)
 {
-    if (text.isEmpty())
-        return;
-    const auto it = pool.constFind(text);
-    if (it != pool.constEnd()) {
-        text = *it;
+    const QString target = withoutHashes(t);
+    return library ? schTranslateName(library, target) : target;
+}
+
+// "mask", "cross": a reference, or an own form (translated on the Ostrel road).
+void readForm(Record* r, Attribute a, const QString& t, CTarvek* library)
+{
+    const AttributeFields& f = kAttributes[a];
+    if (t.isEmpty()) {
+        r->*f.mode = 0;
+        (r->*f.text).clear();
+    } else if (t.startsWith(QLatin1Char('#'))) {
+        r->*f.mode = 1;
+        r->*f.text = referenceTarget(t, library);
     } else {
-        // A copy of its own, next to the record, rather than the reader's
-        // buffer somewhere in a parsed document: resolution touches it often.
-        text = QString(text.constData(), text.size());
-        pool.insert(text);
+        r->*f.mode = 2;
+        r->*f.text = library ? library->getTranslate(t) : t;
     }
 }
 
-void readStyleAttributes(Record* r, const std::function<QString(const QString&)>& attr,
-                         const QDomElement* element, CTarvek* library, QSet<QString>& pool)
+// The number attributes: a reference, an own number, or nothing (a contact
+// length then is computed in resolution).
+void readNumber(Record* r, Attribute a, const QString& t, CTarvek* library)
 {
-    intern(pool, r->name);
-    intern(pool, r->parentName);
-    intern(pool, r->state);
-    for (int a = 0; a < 10; ++a) {
-        const AttributeFields& f = kFields[a];
-        const QString name = QLatin1String(f.xmlName);
-        const QString t = attr(name);
-        QString& text = r->*f.text;
-        int& mode = r->*f.mode;
+    const AttributeFields& f = kAttributes[a];
+    if (t.isEmpty()) {
+        r->*f.mode = a == HeigthCross ? 3 : 0;
+        (r->*f.text).clear();
+    } else if (t.startsWith(QLatin1Char('#'))) {
+        r->*f.mode = 1;
+        r->*f.value = 1;
+        r->*f.text = referenceTarget(t, library);
+    } else {
+        r->*f.mode = 2;
+        r->*f.text = t;
+        r->*f.value = toDecimal(t);
+    }
+}
+
+// A "#" text is an own colour when the colour-text parser reads it, else a
+// reference to the record it names.
+void readHashColour(Record* r, const AttributeFields& f, const QString& candidate, const QString& target)
+{
+    QColor parsed;
+    if (isColourText(candidate, &parsed)) {
+        r->*f.mode = 2;
+        r->*f.text = candidate;
+        r->*f.colour = parsed;
+    } else {
+        r->*f.mode = 1;
+        r->*f.text = target;
+    }
+}
+
+void readVarnoColour(Record* r, Attribute a, const QString& t)
+{
+    const AttributeFields& f = kAttributes[a];
+    r->*f.colour = QColor(0, 0, 0);
+    if (t.startsWith(QLatin1Char('#'))) {
+        readHashColour(r, f, t, withoutHashes(t));
+    } else {
+        r->*f.mode = 2;
+        r->*f.text = t;
+    }
+}
+
+void readOstrelColour(Record* r, Attribute a, const QString& t, const TarvekXml::AttributeSource& source,
+                      CTarvek* library)
+{
+    const AttributeFields& f = kAttributes[a];
+    r->*f.colour = QColor(0, 0, 0);
+    // A whole text with a pair in the translation table is a value of its own
+    // ("#ПРИНАДЛЕЖНОСТЬ" is "voltage-class"): this is what the Ostrel writer
+    // produces for a voltage-class colour.
+    const QString whole = library->getTranslate(t);
+    if (whole != t) {
+        r->*f.mode = 2;
+        r->*f.text = whole;
+        QColor parsed;
+        if (isColourText(whole, &parsed))
+            r->*f.colour = parsed;
+    } else if (t.startsWith(QLatin1Char('#'))) {
+        const QString target = referenceTarget(t, library);
+        readHashColour(r, f, QLatin1Char('#') + target, target);
+    } else {
+        r->*f.mode = 2;
+        const QDomElement* element = source.domElement();
+        r->*f.text = element ? CSchConvertUtils::getColorFromAttr(*element, QLatin1String(f.xmlName), library) : t;
+    }
+}
+
+// The ten style attributes of one "KA" element, by kind. `library` is null
+// on the Varno road; with it names pass through the translation table and
+// colours follow the Ostrel notation.
+void readStyleAttributes(Record* r, const TarvekXml::AttributeSource& source, CTarvek* library)
+{
+    for (int i = 0; i < AttributeCount; ++i) {
+        const Attribute a = Attribute(i);
+        const AttributeFields& f = kAttributes[a];
+        const QString t = source.text(QLatin1String(f.xmlName));
         if (f.kind == Form) {
-            if (t.isEmpty()) {
-                mode = 0;
-                text.clear();
-            } else {
-                const bool reference = t.startsWith(QLatin1Char('#'));
-                mode = reference ? 1 : 2;
-                text = reference ? withoutHashes(t) : t;
-                if (library)
-                    text = library->getTranslate(text);
-            }
+            readForm(r, a, t, library);
         } else if (f.kind == Number) {
-            int* value = numberValue(r, a);
-            if (t.isEmpty()) {
-                mode = a == HeigthCross ? 3 : 0;
-                text.clear();
-            } else if (t.startsWith(QLatin1Char('#'))) {
-                mode = 1;
-                *value = 1;
-                text = withoutHashes(t);
-                if (library)
-                    text = library->getTranslate(text);
-            } else {
-                mode = 2;
-                text = t;
-                *value = toDecimal(t);
-            }
+            readNumber(r, a, t, library);
+        } else if (t.isEmpty()) {
+            r->*f.mode = 0;
+            (r->*f.text).clear();
+        } else if (library) {
+            readOstrelColour(r, a, t, source, library);
         } else {
-            int* flag = nullptr;
-            QColor* colour = colourValue(r, a, &flag);
-            if (t.isEmpty()) {
-                mode = 0;
-                text.clear();
-                continue;
-            }
-            *colour = QColor(0, 0, 0);
-            if (library) {
-                // A whole text with a pair in the translation table is a value of
-                // its own ("#ПРИНАДЛЕЖНОСТЬ" is "voltage-class"): this is what the
-                // Ostrel writer produces for a voltage-class colour.
-                const QString whole = library->getTranslate(t);
-                if (whole != t) {
-                    mode = 2;
-                    text = whole;
-                    QColor parsed;
-                    if (isColourText(whole, &parsed))
-                        *colour = parsed;
-                } else if (t.startsWith(QLatin1Char('#'))) {
-                    const QString rest = library->getTranslate(withoutHashes(t));
-                    const QString candidate = QLatin1Char('#') + rest;
-                    QColor parsed;
-                    if (isColourText(candidate, &parsed)) {
-                        mode = 2;
-                        text = candidate;
-                        *colour = parsed;
-                    } else {
-                        mode = 1;
-                        text = rest;
-                    }
-                } else {
-                    mode = 2;
-                    text = element ? CSchConvertUtils::getColorFromAttr(*element, name, library) : t;
-                }
-            } else if (t.startsWith(QLatin1Char('#'))) {
-                QColor parsed;
-                if (isColourText(t, &parsed)) {
-                    mode = 2;
-                    text = t;
-                    *colour = parsed;
-                } else {
-                    mode = 1;
-                    text = withoutHashes(t);
-                }
-            } else {
-                mode = 2;
-                text = t;
-            }
+            readVarnoColour(r, a, t);
         }
     }
-    for (const AttributeFields& f : kFields)
-        intern(pool, r->*f.text);
 }
 
 const char* const kApparatusTypes[][4] = {
@@ -274,18 +227,6 @@ int apparatusType(const QString& name, const QString& parentName)
     return a ? a : b;
 }
 
-int stateIndexOf(const QString& state)
-{
-    static const QLatin1String states[] = {QLatin1String("main"), QLatin1String("on"),
-                                           QLatin1String("off"), QLatin1String("onTemp"),
-                                           QLatin1String("offTemp")};
-    for (int i = 0; i < 5; ++i) {
-        if (state == states[i])
-            return i;
-    }
-    return 5;
-}
-
 // Marks a table as busy for the length of a look-up.
 struct LookupGuard
 {
@@ -323,8 +264,7 @@ void CSchTableKA_Library::deleteFileRecords()
     qDeleteAll(styles);
     styles.clear();
     styleCount = 0;
-    m_nameIndex.clear();
-    m_indexValid = false;
+    rebuildNameIndex();
 }
 
 void CSchTableKA_Library::clear()
@@ -336,71 +276,90 @@ void CSchTableKA_Library::clear()
 
 // ---------------------------------------------------------------- reading
 
+namespace {
+
+// One "KA" element, on either road; `library` set for the Ostrel form.
+Record* readRecord(const CSchTableKA_Library& table, const TarvekXml::AttributeSource& source, CTarvek* library,
+                   QSet<QString>& texts)
+{
+    auto* r = new Record;
+    const QString name = source.text(QLatin1String("name"));
+    const QString parentName = source.text(QLatin1String("parentName"));
+    if (library) {
+        r->name = schTranslateName(library, name);
+        r->parentName = schTranslateName(library, parentName);
+        r->state = table.calcState(r->name);
+    } else {
+        r->name = name;
+        r->parentName = parentName;
+        r->state = source.text(QLatin1String("state"));
+    }
+    readStyleAttributes(r, source, library);
+    if (!r->cross.isEmpty())
+        r->crossParentComp = table.getParentComp(r->cross, r->state);
+    // Equal texts of a section share one copy of their own: references name
+    // records, and a walk meets the same few texts again and again.
+    auto share = [&texts](QString& text) {
+        if (text.isEmpty())
+            return;
+        const auto it = texts.constFind(text);
+        if (it != texts.constEnd()) {
+            text = *it;
+        } else {
+            text = QString(text.constData(), text.size());
+            texts.insert(text);
+        }
+    };
+    share(r->name);
+    share(r->parentName);
+    share(r->state);
+    for (const AttributeFields& f : kAttributes)
+        share(r->*f.text);
+    return r;
+}
+
+} // namespace
+
 void CSchTableKA_Library::fill(const QDomDocument& document)
 {
+    QSet<QString> texts;
     const QDomElement section = document.documentElement().firstChildElement(QStringLiteral("TableKA"));
-    QSet<QString> pool;
     for (QDomElement ka = section.firstChildElement(); !ka.isNull(); ka = ka.nextSiblingElement()) {
-        if (ka.tagName() != QLatin1String("KA"))
-            continue;
-        auto* r = new Record;
-        r->name = ka.attribute(QStringLiteral("name"));
-        r->parentName = ka.attribute(QStringLiteral("parentName"));
-        r->state = ka.attribute(QStringLiteral("state"));
-        readStyleAttributes(r, [&ka](const QString& n) { return ka.attribute(n); }, &ka, nullptr, pool);
-        if (!r->cross.isEmpty())
-            r->crossParentComp = getParentComp(r->cross, r->state);
-        styles.append(r);
+        if (ka.tagName() == QLatin1String("KA"))
+            styles.append(readRecord(*this, TarvekXml::AttributeSource(ka), nullptr, texts));
     }
     styleCount = styles.size();
+    rebuildNameIndex();
 }
 
 void CSchTableKA_Library::fillOstrelXStyle(const QDomDocument& document, CTarvek* library)
 {
+    QSet<QString> texts;
     const QDomElement root = document.documentElement();
     if (!library || root.isNull())
         return;
     const QDomElement section = root.firstChildElement(QStringLiteral("TableKA"));
-    QSet<QString> pool;
     for (QDomElement ka = section.firstChildElement(); !ka.isNull(); ka = ka.nextSiblingElement()) {
-        if (ka.tagName() != QLatin1String("KA"))
-            continue;
-        auto* r = new Record;
-        r->name = library->getTranslate(ka.attribute(QStringLiteral("name")));
-        r->parentName = library->getTranslate(ka.attribute(QStringLiteral("parentName")));
-        r->state = calcState(r->name);
-        readStyleAttributes(r, [&ka](const QString& n) { return ka.attribute(n); }, &ka, library, pool);
-        if (!r->cross.isEmpty())
-            r->crossParentComp = getParentComp(r->cross, r->state);
-        styles.append(r);
+        if (ka.tagName() == QLatin1String("KA"))
+            styles.append(readRecord(*this, TarvekXml::AttributeSource(ka), library, texts));
     }
     styleCount = styles.size();
+    rebuildNameIndex();
 }
 
 void CSchTableKA_Library::fillStreamReader(QXmlStreamReader* reader)
 {
+    QSet<QString> texts;
     if (!reader)
         return;
     deleteFileRecords();
-    QSet<QString> pool;
     while (reader->readNextStartElement()) {
-        if (reader->name() != QLatin1String("KA")) {
-            reader->skipCurrentElement();
-            continue;
-        }
-        const QXmlStreamAttributes attrs = reader->attributes();
-        auto attr = [&attrs](const QString& n) { return attrs.value(n).toString(); };
-        auto* r = new Record;
-        r->name = attr(QStringLiteral("name"));
-        r->parentName = attr(QStringLiteral("parentName"));
-        r->state = attr(QStringLiteral("state"));
-        readStyleAttributes(r, attr, nullptr, nullptr, pool);
-        if (!r->cross.isEmpty())
-            r->crossParentComp = getParentComp(r->cross, r->state);
-        styles.append(r);
-        reader->skipCurrentElement();
+        if (reader->name() == QLatin1String("KA"))
+            styles.append(readRecord(*this, TarvekXml::AttributeSource(*reader), nullptr, texts));
+        TarvekXml::skipElement(reader);
     }
     styleCount = styles.size();
+    rebuildNameIndex();
     breakerKindsPresent = isStyleTableKA(QStringLiteral("Breaker_Oil"));
 }
 
@@ -421,11 +380,10 @@ void CSchTableKA_Library::writeRecord(const Record* r, CSchXmlNode* ka, CTarvek*
         ka->setAttribute(QStringLiteral("parentName"), r->parentName);
         ka->setAttribute(QStringLiteral("state"), r->state);
     }
-    for (int a : kWriteOrder) {
-        const AttributeFields& f = kFields[a];
+    for (Attribute a : kWriteOrder) {
+        const AttributeFields& f = kAttributes[a];
         const QString text = word(r->*f.text);
-        ka->setAttribute(QLatin1String(f.xmlName),
-                         r->*f.mode == 1 ? QLatin1Char('#') + text : text);
+        ka->setAttribute(QLatin1String(f.xmlName), r->*f.mode == 1 ? QLatin1Char('#') + text : text);
     }
 }
 
@@ -451,8 +409,7 @@ void CSchTableKA_Library::serialize(QDomDocument document, QDomElement element)
         return;
     CSchXmlNode section(QStringLiteral("TableKA"));
     serializeNode(&section);
-    for (const CSchXmlNode* ka : section.children())
-        element.appendChild(ka->toDomElement(document));
+    schAppendSectionToDom(section, document, element);
 }
 
 void CSchTableKA_Library::serializeOstrelXStyle(QDomDocument document, QDomElement element,
@@ -462,8 +419,7 @@ void CSchTableKA_Library::serializeOstrelXStyle(QDomDocument document, QDomEleme
         return;
     CSchXmlNode section(QStringLiteral("TableKA"));
     serializeOstrelXStyleNode(&section, library);
-    for (const CSchXmlNode* ka : section.children())
-        element.appendChild(ka->toDomElement(document));
+    schAppendSectionToDom(section, document, element);
 }
 
 // ---------------------------------------------------------------- set names and links
@@ -563,194 +519,123 @@ void CSchTableKA_Library::setSchemeScale(float scale)
 
 // ---------------------------------------------------------------- resolution
 
-int CSchTableKA_Library::findFirstIndex(const QString& name) const
+// First match in list order wins. The index is rebuilt whenever this class
+// changes its list and whenever the list's size differs from the indexed
+// one; every hit is checked against the list, so a record renamed in place
+// is never answered under its old name.
+void CSchTableKA_Library::rebuildNameIndex() const
 {
-    // A walk looks the same few names up again and again, and equal texts of
-    // a section share their data: remember the last answers.
-    for (const auto& m : m_recentLookups) {
-        if (!m.first.isNull() && m.first.isSharedWith(name))
-            return m.second;
+    m_firstByName.clear();
+    m_firstByName.reserve(styles.size());
+    m_indexedNames.resize(styles.size());
+    // From the end, so that the first record of a name is the last one written.
+    for (int i = styles.size() - 1; i >= 0; --i) {
+        m_firstByName.insert(styles.at(i)->name, i);
+        m_indexedNames[i] = styles.at(i)->name;
     }
-    const int found = findFirstIndexInTable(name);
-    m_recentLookups[m_recentNext] = qMakePair(name, found);
-    m_recentNext = (m_recentNext + 1) % 4;
-    return found;
+    m_indexedCount = styles.size();
 }
 
-int CSchTableKA_Library::findFirstIndexInTable(const QString& name) const
+// The index keeps a share of every name it was built from: a name assigned
+// or edited since no longer shares it.
+bool CSchTableKA_Library::isNameIndexCurrent() const
 {
-    const uint h = qHash(name);
-    const int mask = m_nameIndex.size() - 1;
-    for (int slot = int(h) & mask;; slot = (slot + 1) & mask) {
-        const QPair<uint, int>& e = m_nameIndex[slot];
-        if (e.second < 0)
-            return -1;
-        const QString& candidate = styles[e.second]->name;
-        if (e.first == h && (candidate.isSharedWith(name) || candidate == name))
-            return e.second;
+    if (m_indexedCount != styles.size())
+        return false;
+    for (int i = 0; i < styles.size(); ++i) {
+        if (!styles.at(i)->name.isSharedWith(m_indexedNames.at(i)))
+            return false;
     }
+    return true;
+}
+
+int CSchTableKA_Library::positionOf(const QString& name) const
+{
+    if (m_indexedCount != styles.size())
+        rebuildNameIndex();
+    int i = m_firstByName.value(name, -1);
+    if (i >= 0 && styles.at(i)->name != name) {
+        rebuildNameIndex();
+        i = m_firstByName.value(name, -1);
+    }
+    return i;
 }
 
 Style_TableKA_struct* CSchTableKA_Library::findFirstByName(const QString& name) const
 {
-    if (m_indexValid) {
-        const int i = findFirstIndex(name);
-        return i < 0 ? nullptr : styles[i];
-    }
-    for (Record* r : styles) {
-        if (r->name == name)
-            return r;
-    }
-    return nullptr;
+    const int i = positionOf(name);
+    return i < 0 ? nullptr : styles.at(i);
+}
+
+// What a walk needs of one attribute of the record at `position`: where its
+// text leads, its mode, whether it has a text.
+CSchTableKA_Library::WalkStep CSchTableKA_Library::stepOf(int position, int attribute) const
+{
+    if (m_walkValid)
+        return m_walk.at(position * AttributeCount + attribute);
+    const Record* r = styles.at(position);
+    const QString& text = r->*kAttributes[attribute].text;
+    return WalkStep{text.isEmpty() ? -1 : positionOf(text), qint8(r->*kAttributes[attribute].mode), !text.isEmpty()};
+}
+
+bool CSchTableKA_Library::isMainAt(int position) const
+{
+    if (m_walkValid)
+        return m_walkMain.at(position);
+    return styles.at(position)->state == QLatin1String(kStates[Main].text);
 }
 
 void CSchTableKA_Library::initAttributesForAllStates()
 {
     if (styleCount < 1)
         return;
-    // Resolution does not rename records, so the first index of each name
-    // holds for the whole run.
-    buildNameIndex();
-
-    // Second-pass groups in state order (main records first, so that state
-    // records find them final), each in list order; records with another
-    // state text take part in the first pass only.
-    //
-    // The second pass rewrites every attribute of the records it resolves, and
-    // what other records read of them in between is their mask, their size
-    // and their (possibly computed) contact length; the first pass resolves
-    // only those for such records, which keeps large tables fast.
-    static const int kFirstPassOfGrouped[] = {Mask, Size, HeigthCross};
-    int groupSize[6] = {};
+    // Records may have been renamed in place since the last run.
+    if (!isNameIndexCurrent())
+        rebuildNameIndex();
+    // Nobody renames records during a run, so what the walks need of each
+    // record (where each text leads, the modes, which texts are empty) is
+    // taken once into one compact array; the walks of the second pass then
+    // touch a record only for the text they return. A record's texts often
+    // all name the same record.
+    m_walk.resize(styles.size() * AttributeCount);
+    m_walkMain.resize(styles.size());
     for (int i = 0; i < styles.size(); ++i) {
-        Record* r = styles[i];
+        const Record* r = styles.at(i);
+        m_walkMain[i] = r->state == QLatin1String(kStates[Main].text);
+        const QString* previous = nullptr;
+        int previousTarget = -1;
+        for (int a = 0; a < AttributeCount; ++a) {
+            const QString& text = r->*kAttributes[a].text;
+            if (!previous || !text.isSharedWith(*previous)) {
+                previous = &text;
+                previousTarget = text.isEmpty() ? -1 : positionOf(text);
+            }
+            m_walk[i * AttributeCount + a] = WalkStep{previousTarget, qint8(r->*kAttributes[a].mode), !text.isEmpty()};
+        }
+    }
+    m_walkValid = true;
+    // First pass: every record without inheritance. Second pass: the records
+    // of each state text in the order of the states, so that main records are
+    // final before the state records that refer to them; a record with any
+    // other state text takes part in the first pass only.
+    QVector<qint8> group(styles.size());
+    for (int i = 0; i < styles.size(); ++i) {
+        Record* r = styles.at(i);
         r->type = apparatusType(r->name, r->parentName);
         r->stateIndex = stateIndexOf(r->state);
-        m_walk[i].stateIndex = qint8(r->stateIndex); // walks start in the second pass
-        const int group = r->stateIndex < 5 ? r->stateIndex
-                          : r->state == QLatin1String("undef") ? 5 : -1;
-        if (group < 0) {
-            resolveAttributes(r, i, 2, kResolveOrder, 10);
-        } else {
-            resolveAttributes(r, i, 2, kFirstPassOfGrouped, 3);
-            ++groupSize[group];
+        group[i] = qint8(r->stateIndex < Undef || r->state == QLatin1String(kStates[Undef].text) ? r->stateIndex : -1);
+        if (group[i] < 0)
+            resolveAttributes(r, i, 2, kResolveOrder, AttributeCount);
+        else
+            resolveAttributes(r, i, 2, kReadBetweenPasses, 3);
+    }
+    for (int state = Main; state < StateCount; ++state) {
+        for (int i = 0; i < styles.size(); ++i) {
+            if (group.at(i) == state)
+                resolveAttributes(styles.at(i), i, 10, kResolveOrder, AttributeCount);
         }
     }
-    // The records of the second pass by group, each group in list order
-    // (a counting sort into an array kept from run to run).
-    int start[6];
-    int total = 0;
-    for (int k = 0; k < 6; ++k) {
-        start[k] = total;
-        total += groupSize[k];
-    }
-    m_secondPass.resize(total);
-    for (int i = 0; i < styles.size(); ++i) {
-        const Record* r = styles[i];
-        const int group = r->stateIndex < 5 ? r->stateIndex
-                          : r->state == QLatin1String("undef") ? 5 : -1;
-        if (group >= 0)
-            m_secondPass[start[group]++] = i;
-    }
-    for (int i : qAsConst(m_secondPass))
-        resolveAttributes(styles[i], i, 10, kResolveOrder, 10);
-
-    // The index array is kept for the next run; only its validity ends here.
-    m_indexValid = false;
-    m_lastColourText.clear();
-    for (auto& m : m_recentLookups)
-        m = qMakePair(QString(), -1);
-}
-
-void CSchTableKA_Library::buildNameIndex()
-{
-    for (auto& m : m_recentLookups)
-        m = qMakePair(QString(), -1);
-    int slotCount = 16;
-    while (slotCount < 2 * styles.size())
-        slotCount *= 2;
-    m_nameIndex.fill(qMakePair(0u, -1), slotCount);
-    const int mask = slotCount - 1;
-    for (int i = 0; i < styles.size(); ++i) {
-        const QString& name = styles[i]->name;
-        const uint h = qHash(name);
-        for (int slot = int(h) & mask;; slot = (slot + 1) & mask) {
-            QPair<uint, int>& e = m_nameIndex[slot];
-            if (e.second < 0) {
-                e = qMakePair(h, i);
-                break;
-            }
-            if (e.first == h && styles[e.second]->name == name)
-                break; // the first record of a name wins
-        }
-    }
-    m_indexValid = true;
-
-    // What a reference walk needs of each record, packed into one cache line:
-    // where each attribute text leads, the modes and which texts are empty.
-    m_walk.resize(styles.size());
-    for (int i = 0; i < styles.size(); ++i) {
-        const Record* r = styles[i];
-        WalkView& v = m_walk[i];
-        v.nonEmpty = 0;
-        v.stateIndex = -1; // set when the record's state index is
-        for (int a = 0; a < 10; ++a) {
-            const QString& text = r->*kFields[a].text;
-            v.mode[a] = qint8(r->*kFields[a].mode);
-            v.target[a] = findFirstIndex(text); // a record may have an empty name
-            if (!text.isEmpty())
-                v.nonEmpty |= quint16(1u << a);
-        }
-    }
-}
-
-// The reference walk of followReference over the packed views: the same
-// steps, with each record's next key already looked up.
-QString CSchTableKA_Library::walkIndexed(const QString& reference, int referenceIndex, int a,
-                                         const QString* requester) const
-{
-    int keyIndex = referenceIndex;
-    int keySource = -2; // -2: the reference, -3: keyText, else the text of that record
-    QString keyText;
-    int found = -1;
-    int mode = -1;
-    bool lastFoundIsMain = false;
-    for (int step = 0; step < 4; ++step) {
-        if (requester && step > 0 && lastFoundIsMain) {
-            QString key = keySource == -2 ? reference
-                          : keySource == -3 ? keyText
-                                            : styles[keySource]->*kFields[a].text;
-            if (!key.contains(QLatin1String("On_")) && !key.contains(QLatin1String("Off_"))) {
-                const bool on = requester->contains(QLatin1String("On_"));
-                const bool off = requester->contains(QLatin1String("Off_"));
-                if (on)
-                    key.prepend(QLatin1String("On_"));
-                if (off)
-                    key.prepend(QLatin1String("Off_"));
-                if (on || off) {
-                    keyText = key;
-                    keySource = -3;
-                    keyIndex = findFirstIndexInTable(keyText);
-                }
-            }
-        }
-        if (keyIndex >= 0) {
-            const WalkView& v = m_walk[keyIndex];
-            found = keyIndex;
-            mode = v.mode[a];
-            lastFoundIsMain = v.stateIndex == 0;
-        }
-        if (found < 0 || !(m_walk[found].nonEmpty & (1u << a))) {
-            keyIndex = referenceIndex;
-            keySource = -2;
-        } else if (mode == 2 || (a == HeigthCross && mode == 3)) {
-            return styles[found]->*kFields[a].text;
-        } else {
-            keyIndex = m_walk[found].target[a];
-            keySource = found;
-        }
-    }
-    return QString();
+    m_walkValid = false;
 }
 
 void CSchTableKA_Library::initAttributesForOneState(Style_TableKA_struct* r, int mode)
@@ -759,49 +644,41 @@ void CSchTableKA_Library::initAttributesForOneState(Style_TableKA_struct* r, int
         return;
     r->type = apparatusType(r->name, r->parentName);
     r->stateIndex = stateIndexOf(r->state);
-    resolveAttributes(r, -1, mode, kResolveOrder, 10);
+    resolveAttributes(r, -1, mode, kResolveOrder, AttributeCount);
 }
 
-// `index` is the record's place in the list during a resolution run, else -1.
-void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int index, int mode,
-                                            const int* order, int count)
+// `index` is the record's position during a run, else -1.
+void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int index, int mode, const int* order,
+                                            int count)
 {
     for (int i = 0; i < count; ++i) {
-        const int a = order[i];
-        const AttributeFields& f = kFields[a];
+        const Attribute a = Attribute(order[i]);
+        const AttributeFields& f = kAttributes[a];
         QString& effective = r->*f.effective;
         const int m = r->*f.mode;
         const QString& text = r->*f.text;
-        const bool walking = m_indexValid && index >= 0;
 
         if (m == 2) {
-            if (!effective.isSharedWith(text))
-                effective = text;
+            effective = text;
         } else if (m == 1) {
             if (mode == 2) {
                 effective.clear();
             } else if (a == Mask) {
                 // One level only, as that record holds it now.
-                const int target = walking ? m_walk[index].target[Mask] : -2;
-                if (target >= 0)
-                    effective = styles[target]->maskEffective;
-                else if (target == -2)
-                    if (const Record* p = findFirstByName(text))
-                        effective = p->maskEffective;
-            } else if (walking) {
-                effective = walkIndexed(text, m_walk[index].target[a], a,
-                                        a == ColorFill ? &r->name : nullptr);
-            } else if (a == ColorFill) {
-                effective = getColorFillFromParent(text, r->name);
+                const int p = index >= 0 ? stepOf(index, Mask).target : positionOf(text);
+                if (p >= 0)
+                    effective = styles.at(p)->maskEffective;
             } else {
-                effective = followReference(text, Attribute(a), nullptr);
+                effective = followReference(text, index >= 0 ? stepOf(index, a).target : positionOf(text), a,
+                                            a == ColorFill ? &r->name : nullptr);
             }
         } else if (m == 3 && a == HeigthCross) {
             r->heigthCross = QString::number(getHeightCrossSize(r->type, r->sizeValue));
             effective = r->heigthCross;
-            if (walking) {
-                m_walk[index].target[HeigthCross] = findFirstIndexInTable(r->heigthCross);
-                m_walk[index].nonEmpty |= 1u << HeigthCross;
+            if (m_walkValid && index >= 0) {
+                WalkStep& step = m_walk[index * AttributeCount + HeigthCross];
+                step.target = positionOf(r->heigthCross);
+                step.hasText = true;
             }
         } else {
             effective.clear();
@@ -812,95 +689,110 @@ void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int index, 
         } else if (a == Cross) {
             r->crossValue = getCrossValue(effective);
         } else if (f.kind == Number) {
-            *numberValue(r, a) = effective.isEmpty() ? (a == Size ? 6 : 1) : toDecimal(effective);
+            r->*f.value = effective.isEmpty() ? (a == Size ? 6 : 1) : toDecimal(effective);
         } else {
-            int* flag = nullptr;
-            QColor* colour = colourValue(r, a, &flag);
             const bool fill = a == ColorFill;
             if (colorStyleLibrary && (!fill || !effective.isEmpty()))
                 effective = colorStyleLibrary->getColorFromColorStyle(effective);
-            *flag = 0;
+            QColor& colour = r->*f.colour;
+            r->*f.voltageClass = 0;
             if (effective.isEmpty()) {
-                *colour = fill ? QColor(0, 0, 0, 0) : QColor(0, 0, 0);
+                colour = fill ? QColor(0, 0, 0, 0) : QColor(0, 0, 0);
             } else if (effective == QLatin1String("voltage-class")) {
-                *colour = QColor(192, 0, 0);
-                *flag = 1;
-            } else if (effective.isSharedWith(m_lastColourText)) {
-                // Inherited colours share their text; parse each text once.
-                *colour = m_lastColour;
+                colour = QColor(192, 0, 0);
+                r->*f.voltageClass = 1;
             } else {
                 bool error = false;
-                *colour = CSvgColorPaintingProperties::GetColorFromString(effective, &error);
-                m_lastColourText = effective;
-                m_lastColour = *colour;
+                colour = CSvgColorPaintingProperties::GetColorFromString(effective, &error);
             }
         }
     }
 }
 
-QString CSchTableKA_Library::followReference(const QString& reference, Attribute attribute,
+// The one reference walk: at most four records, each found by name; an
+// empty text goes back to the reference, an own value ends the walk. For the
+// fill (`requester` set), a walk that reached a main record goes on with the
+// record of the requester's state prefix.
+// The one reference walk: at most four records, each found by name; an
+// empty text goes back to the reference, an own value ends the walk. For the
+// fill (`requester` set), a walk that reached a main record goes on with the
+// record of the requester's state prefix. `position` is where the reference
+// leads. The walk points at the texts it meets rather than copying them.
+QString CSchTableKA_Library::followReference(const QString& reference, int position, int attribute,
                                              const QString* requester) const
 {
-    const AttributeFields& f = kFields[attribute];
-    QString result;
-    QString key = reference;
-    int mode = -1;
+    const AttributeFields& f = kAttributes[attribute];
+    const QString* key = &reference;
+    int keyPosition = position;
+    QString prefixed;
+    int found = -1;
+    WalkStep foundStep{-1, -1, false};
     bool lastFoundIsMain = false;
     for (int step = 0; step < 4; ++step) {
-        if (requester && step > 0 && lastFoundIsMain && !key.contains(QLatin1String("On_"))
-            && !key.contains(QLatin1String("Off_"))) {
-            // An inherited fill of an on or off record that reaches a main record
-            // goes on with the record of the same state.
-            if (requester->contains(QLatin1String("On_")))
-                key.prepend(QLatin1String("On_"));
-            if (requester->contains(QLatin1String("Off_")))
-                key.prepend(QLatin1String("Off_"));
+        if (requester && step > 0 && lastFoundIsMain && !key->contains(QLatin1String("On_"))
+            && !key->contains(QLatin1String("Off_"))) {
+            const bool on = requester->contains(QLatin1String("On_"));
+            const bool off = requester->contains(QLatin1String("Off_"));
+            if (on || off) {
+                QString next = *key;
+                if (on)
+                    next.prepend(QLatin1String("On_"));
+                if (off)
+                    next.prepend(QLatin1String("Off_"));
+                prefixed = next;
+                key = &prefixed;
+                keyPosition = positionOf(prefixed);
+            }
         }
-        if (const Record* r = findFirstByName(key)) {
-            result = r->*f.text;
-            mode = r->*f.mode;
-            lastFoundIsMain = r->state == QLatin1String("main");
+        if (keyPosition >= 0) {
+            found = keyPosition;
+            foundStep = stepOf(found, attribute);
+            if (requester)
+                lastFoundIsMain = isMainAt(found);
         }
-        if (result.isEmpty())
-            key = reference;
-        else if (mode == 2 || (attribute == AttrHeigthCross && mode == 3))
-            return result;
-        else
-            key = result;
+        if (found < 0 || !foundStep.hasText) {
+            key = &reference;
+            keyPosition = position;
+        } else if (foundStep.mode == 2 || (attribute == HeigthCross && foundStep.mode == 3)) {
+            return styles.at(found)->*f.text;
+        } else {
+            key = &(styles.at(found)->*f.text);
+            keyPosition = foundStep.target;
+        }
     }
     return QString();
 }
 
-QString CSchTableKA_Library::getSizeFromParent(const QString& ref) const { return followReference(ref, AttrSize, nullptr); }
-QString CSchTableKA_Library::getCrossFromParent(const QString& ref) const { return followReference(ref, AttrCross, nullptr); }
-QString CSchTableKA_Library::getColorCrossFromParent(const QString& ref) const { return followReference(ref, AttrColorCross, nullptr); }
-QString CSchTableKA_Library::getWidthCrossFromParent(const QString& ref) const { return followReference(ref, AttrWidthCross, nullptr); }
-QString CSchTableKA_Library::getHeigthCrossFromParent(const QString& ref) const { return followReference(ref, AttrHeigthCross, nullptr); }
-QString CSchTableKA_Library::getColorFrameFromParent(const QString& ref) const { return followReference(ref, AttrColorFrame, nullptr); }
-QString CSchTableKA_Library::getWidthFrameFromParent(const QString& ref) const { return followReference(ref, AttrWidthFrame, nullptr); }
-QString CSchTableKA_Library::getDiametrFromParent(const QString& ref) const { return followReference(ref, AttrDiametr, nullptr); }
+QString CSchTableKA_Library::getSizeFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), Size, nullptr); }
+QString CSchTableKA_Library::getCrossFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), Cross, nullptr); }
+QString CSchTableKA_Library::getColorCrossFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), ColorCross, nullptr); }
+QString CSchTableKA_Library::getWidthCrossFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), WidthCross, nullptr); }
+QString CSchTableKA_Library::getHeigthCrossFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), HeigthCross, nullptr); }
+QString CSchTableKA_Library::getColorFrameFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), ColorFrame, nullptr); }
+QString CSchTableKA_Library::getWidthFrameFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), WidthFrame, nullptr); }
+QString CSchTableKA_Library::getDiametrFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), Diametr, nullptr); }
 
 QString CSchTableKA_Library::getColorFillFromParent(const QString& reference, const QString& requester) const
 {
-    return followReference(reference, AttrColorFill, &requester);
+    return followReference(reference, positionOf(reference), ColorFill, &requester);
 }
 
-QString CSchTableKA_Library::effectiveFromStyle(const QString& name, Attribute attribute) const
+QString CSchTableKA_Library::effectiveFromStyle(const QString& name, int attribute) const
 {
     const Record* r = findFirstByName(name);
-    return r ? r->*kFields[attribute].effective : QString();
+    return r ? r->*kAttributes[attribute].effective : QString();
 }
 
-QString CSchTableKA_Library::getMaskFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrMask); }
-QString CSchTableKA_Library::getSizeFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrSize); }
-QString CSchTableKA_Library::getCrossFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrCross); }
-QString CSchTableKA_Library::getColorCrossFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrColorCross); }
-QString CSchTableKA_Library::getWidthCrossFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrWidthCross); }
-QString CSchTableKA_Library::getHeigthCrossFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrHeigthCross); }
-QString CSchTableKA_Library::getColorFrameFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrColorFrame); }
-QString CSchTableKA_Library::getWidthFrameFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrWidthFrame); }
-QString CSchTableKA_Library::getColorFillFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrColorFill); }
-QString CSchTableKA_Library::getDiametrFromStyle(const QString& n) const { return effectiveFromStyle(n, AttrDiametr); }
+QString CSchTableKA_Library::getMaskFromStyle(const QString& n) const { return effectiveFromStyle(n, Mask); }
+QString CSchTableKA_Library::getSizeFromStyle(const QString& n) const { return effectiveFromStyle(n, Size); }
+QString CSchTableKA_Library::getCrossFromStyle(const QString& n) const { return effectiveFromStyle(n, Cross); }
+QString CSchTableKA_Library::getColorCrossFromStyle(const QString& n) const { return effectiveFromStyle(n, ColorCross); }
+QString CSchTableKA_Library::getWidthCrossFromStyle(const QString& n) const { return effectiveFromStyle(n, WidthCross); }
+QString CSchTableKA_Library::getHeigthCrossFromStyle(const QString& n) const { return effectiveFromStyle(n, HeigthCross); }
+QString CSchTableKA_Library::getColorFrameFromStyle(const QString& n) const { return effectiveFromStyle(n, ColorFrame); }
+QString CSchTableKA_Library::getWidthFrameFromStyle(const QString& n) const { return effectiveFromStyle(n, WidthFrame); }
+QString CSchTableKA_Library::getColorFillFromStyle(const QString& n) const { return effectiveFromStyle(n, ColorFill); }
+QString CSchTableKA_Library::getDiametrFromStyle(const QString& n) const { return effectiveFromStyle(n, Diametr); }
 
 // ---------------------------------------------------------------- look-up
 
@@ -1112,10 +1004,10 @@ void CSchTableKA_Library::setDefaultLibrary()
 void CSchTableKA_Library::completeInheritingDefaults()
 {
     for (Record* r : defaultStyles) {
-        for (int a = 0; a < 10; ++a) {
-            if (r->*kFields[a].mode != 1)
+        for (int a = 0; a < AttributeCount; ++a) {
+            if (r->*kAttributes[a].mode != 1)
                 continue;
-            const QString& source = r->*kFields[a].text;
+            const QString& source = r->*kAttributes[a].text;
             const Record* from = nullptr;
             for (const Record* d : defaultStyles) {
                 if (d != r && d->name == source) {
@@ -1126,7 +1018,7 @@ void CSchTableKA_Library::completeInheritingDefaults()
             if (!from)
                 continue;
             r->type = from->type;
-            copyTypedValue(r, from, a);
+            copyTypedValue(r, from, Attribute(a));
         }
     }
 }

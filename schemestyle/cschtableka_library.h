@@ -91,6 +91,14 @@ struct Style_TableKA_struct
 
 // The switching-apparatus ("KA") style table of one scheme-style document:
 // the records read from a file and the 84 built-in records.
+//
+// Look-ups by record name answer the first record of the name in list order
+// from an index of positions. It is rebuilt whenever the table changes its
+// list or the size of `styles` changes, and every answer is checked against
+// the list, so no answer comes from a record that no longer has the name. A
+// host that renames records of `styles` in place calls
+// initAttributesForAllStates() (which it does to see the edit drawn anyway)
+// before relying on first-match order again.
 class TARVEK_EXPORT CSchTableKA_Library : public QObject
 {
     Q_OBJECT
@@ -99,9 +107,14 @@ public:
     CSchTableKA_Library();
     ~CSchTableKA_Library() override;
 
+    // Deletes the file records and forgets the colour-style library; the
+    // built-in records stay.
     void clear();
 
-    // Readers of the "TableKA" section.
+    // Readers of the "TableKA" section. fill and fillOstrelXStyle append;
+    // fillStreamReader replaces the file records and expects the reader on
+    // the section's start tag, leaving it on its end tag. `library` is
+    // borrowed; with a null one nothing is read.
     void fill(const QDomDocument& document);
     void fillOstrelXStyle(const QDomDocument& document, CTarvek* library);
     void fillStreamReader(QXmlStreamReader* reader);
@@ -109,23 +122,28 @@ public:
     // Writers: one "KA" element per file record, appended to `element`.
     void serialize(QDomDocument document, QDomElement element);
     void serializeOstrelXStyle(QDomDocument document, QDomElement element, CTarvek* library);
-    // The same, into an ordered node, so that saved files are byte-stable.
-    void serializeNode(CSchXmlNode* section) const;
-    void serializeOstrelXStyleNode(CSchXmlNode* section, CTarvek* library) const;
 
     void initListDefault();
     void initList();
+    // Links state records to the last record of their parent's name; call
+    // after reading, before initAttributesForAllStates().
     void calcParentIndex();
     QString calcState(const QString& name) const;
     QString getParentComp(const QString& name, const QString& state) const;
     bool isStyleTableKA(const QString& name) const;
 
+    // Both pointers are borrowed and must outlive their use; null clears them.
     void setColorStyleLibrary(CSchColorStyleLibrary* library);
     void setDefaultStyleOfScheme(CSchStyleOfScheme* document);
+    // Kept for the host; nothing in the table reads it.
     void setSchemeScale(float scale);
 
-    // Resolution of inherited attributes into effective texts and typed values.
+    // Resolution of inherited attributes into effective texts and typed
+    // values: after a read, initList() and calcParentIndex(), and again after
+    // the host edits records. Set the colour-style library first.
     void initAttributesForAllStates();
+    // One record; `mode` 2 resolves without inheritance, any other value
+    // follows references.
     void initAttributesForOneState(Style_TableKA_struct* record, int mode);
 
     // The record to draw for a set (or record) name and a state index; borrowed.
@@ -155,11 +173,14 @@ public:
     static int getMaskValue(const QString& name);
     static int getCrossValue(const QString& name);
     int getHeightCrossSize(int type, int size) const;
+    // Width and height in pixels at scale 1; null out-pointers are skipped.
     void getSizeKA(const QString& elementClass, int* width, int* height) const;
     QString getElementName(const QString& setName, const QString& candidate) const;
+    // `direction` 1 zooms in, 2 out, 3 resets to 2.0.
     float getNewScale(float scale, int direction) const;
 
-    // Built-in records.
+    // Built-in records. The constructor appends the 84 once; each further
+    // setDefaultLibrary() appends another 84.
     void setDefaultLibrary();
     void setDefaultBreakerMain();
     void setDefaultCircuitBreakerMain();
@@ -190,16 +211,28 @@ public:
 
 private:
     Q_DISABLE_COPY(CSchTableKA_Library)
+    friend class CSchStyleOfScheme;
 
-    // Which attribute a reference walk reads; the order of the attribute table
-    // in the source file.
-    enum Attribute { AttrMask, AttrCross, AttrColorCross, AttrWidthCross, AttrHeigthCross,
-                     AttrColorFrame, AttrWidthFrame, AttrColorFill, AttrDiametr, AttrSize };
+    // The writers into ordered nodes that the document's saves go through.
+    void serializeNode(CSchXmlNode* section) const;
+    void serializeOstrelXStyleNode(CSchXmlNode* section, CTarvek* library) const;
 
+    int positionOf(const QString& name) const;
     Style_TableKA_struct* findFirstByName(const QString& name) const;
-    QString followReference(const QString& reference, Attribute attribute,
+    struct WalkStep
+    {
+        int target;   // position of the record the text names, -1 for none
+        qint8 mode;
+        bool hasText;
+    };
+    WalkStep stepOf(int position, int attribute) const;
+    bool isMainAt(int position) const;
+    void rebuildNameIndex() const;
+    bool isNameIndexCurrent() const;
+    QString followReference(const QString& reference, int position, int attribute,
                             const QString* requester) const;
-    QString effectiveFromStyle(const QString& name, Attribute attribute) const;
+    QString effectiveFromStyle(const QString& name, int attribute) const;
+    void resolveAttributes(Style_TableKA_struct* record, int index, int mode, const int* order, int count);
     Style_TableKA_struct* findIn(const QVector<Style_TableKA_struct*>& list, const QString& name,
                                  int stateIndex) const;
     void writeRecord(const Style_TableKA_struct* record, CSchXmlNode* ka, CTarvek* library) const;
@@ -207,34 +240,16 @@ private:
     void completeInheritingDefaults();
     void deleteFileRecords();
 
-    void buildNameIndex();
-    void resolveAttributes(Style_TableKA_struct* record, int index, int mode, const int* order,
-                           int count);
-    QString walkIndexed(const QString& reference, int referenceIndex, int attribute,
-                        const QString* requester) const;
-    int findFirstIndex(const QString& name) const;
-    int findFirstIndexInTable(const QString& name) const;
-
-    // Valid only during a resolution run (the editor may rename records
-    // between runs): the first index of each file record name in an
-    // open-addressing table of (hash, record index) pairs, -1 marking a free
-    // slot; the last few answers; the record order of the second pass; the
-    // last colour text parsed. The arrays are kept from run to run.
-    QVector<QPair<uint, int>> m_nameIndex;
-    mutable QPair<QString, int> m_recentLookups[4];
-    mutable int m_recentNext = 0;
-    QVector<int> m_secondPass;
-    struct WalkView
-    {
-        int target[10];
-        qint8 mode[10];
-        quint16 nonEmpty;
-        qint8 stateIndex;
-    };
-    QVector<WalkView> m_walk;
-    bool m_indexValid = false;
-    QString m_lastColourText;
-    QColor m_lastColour;
+    // The first position of each file record name (see findFirstByName),
+    // and the size of `styles` it was built for.
+    mutable QHash<QString, int> m_firstByName;
+    mutable QVector<QString> m_indexedNames;
+    mutable int m_indexedCount = -1;
+    // During a resolution run only: what the walks need of each record, ten
+    // steps a record, and which records are main records.
+    QVector<WalkStep> m_walk;
+    QVector<bool> m_walkMain;
+    bool m_walkValid = false;
     // Set while this table answers a look-up, so that a loop of fallback
     // documents ends.
     mutable bool m_lookupActive = false;

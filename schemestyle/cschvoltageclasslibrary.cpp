@@ -69,14 +69,21 @@ void CSchVoltageClassLibrary::clear()
     voltageClassCount = 0;
 }
 
+namespace {
+
+// One "Voltage" element of the Varno section, on either road.
+VOLTAGE_CLASS_struct* readVoltage(const TarvekXml::AttributeSource& source)
+{
+    return new VOLTAGE_CLASS_struct{source.text(QLatin1String("name")), source.text(QLatin1String("value"))};
+}
+
+} // namespace
+
 void CSchVoltageClassLibrary::fill(const QDomDocument& document)
 {
     clear();
     schForEachSectionChild(document, QStringLiteral("VoltageClass"), QStringLiteral("Voltage"),
-                           [this](const QDomElement& e) {
-                               voltageClasses.append(new VOLTAGE_CLASS_struct{e.attribute(QStringLiteral("name")),
-                                                                              e.attribute(QStringLiteral("value"))});
-                           });
+                           [this](const TarvekXml::AttributeSource& source) { voltageClasses.append(readVoltage(source)); });
     voltageClassCount = voltageClasses.size();
 }
 
@@ -85,10 +92,8 @@ void CSchVoltageClassLibrary::fillStreamReader(QXmlStreamReader* reader)
     if (!reader)
         return;
     clear();
-    schReadSectionStream(reader, QStringLiteral("Voltage"), [this](const QXmlStreamAttributes& a) {
-        voltageClasses.append(new VOLTAGE_CLASS_struct{a.value(QLatin1String("name")).toString(),
-                                                       a.value(QLatin1String("value")).toString()});
-    });
+    schReadSectionStream(reader, QStringLiteral("Voltage"),
+                         [this](const TarvekXml::AttributeSource& source) { voltageClasses.append(readVoltage(source)); });
     voltageClassCount = voltageClasses.size();
 }
 
@@ -96,12 +101,13 @@ void CSchVoltageClassLibrary::fillOstrelXStyle(const QDomDocument& document, CTa
 {
     if (!library)
         return;
-    schForEachSectionChild(document, QStringLiteral("Colors"), QStringLiteral("Color"), [&](const QDomElement& e) {
-        if (library->getTranslate(e.attribute(QStringLiteral("parentName"))) != QLatin1String("voltage-class"))
+    schForEachSectionChild(document, QStringLiteral("Colors"), QStringLiteral("Color"),
+                           [&](const TarvekXml::AttributeSource& source) {
+        if (schTranslateName(library, source.text(QLatin1String("parentName"))) != QLatin1String("voltage-class"))
             return;
-        voltageClasses.append(
-            new VOLTAGE_CLASS_struct{library->getTranslate(e.attribute(QStringLiteral("name"))),
-                                     CSchConvertUtils::getColorFromAttr(e, QStringLiteral("value"), library)});
+        voltageClasses.append(new VOLTAGE_CLASS_struct{
+            schTranslateName(library, source.text(QLatin1String("name"))),
+            CSchConvertUtils::getColorFromAttr(*source.domElement(), QStringLiteral("value"), library)});
     });
     voltageClassCount = voltageClasses.size();
 }

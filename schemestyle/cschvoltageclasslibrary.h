@@ -30,16 +30,18 @@ public:
     void clear();
 
     // Readers of the "VoltageClass" section and of the voltage entries of the
-    // Ostrel "Colors" section.
+    // Ostrel "Colors" section. fill and fillStreamReader replace the records
+    // (the stream reader expects the reader on the section's start tag and
+    // leaves it on its end tag); fillOstrelXStyle appends. `library` is
+    // borrowed.
     void fill(const QDomDocument& document);
     void fillStreamReader(QXmlStreamReader* reader);
     void fillOstrelXStyle(const QDomDocument& document, CTarvek* library);
 
     // One "Voltage" element per record, appended to `element`.
     void serialize(QDomDocument document, QDomElement element);
-    // The same into an ordered node, so that saved files are byte-stable.
-    void serializeNode(CSchXmlNode* section) const;
 
+    // The record is borrowed; it stays the library's.
     VOLTAGE_CLASS_struct* getVoltageClassFromName(const QString& name) const;
     bool isColorVoltage(const QString& text) const;
     QString getColorFromVoltage(const QString& name) const;
@@ -47,7 +49,8 @@ public:
 
     // The library's own records; borrowed.
     QList<VOLTAGE_CLASS_struct*> getVoltageClass() const;
-    // Deletes the records held and adopts the given ones.
+    // Deletes the records held and adopts the given ones (the library owns
+    // them from then on); records it already holds may be handed back.
     void setVoltageClass(QVector<VOLTAGE_CLASS_struct*> records);
 
     int voltageClassCount;
@@ -55,6 +58,10 @@ public:
 
 private:
     Q_DISABLE_COPY(CSchVoltageClassLibrary)
+    friend class CSchStyleOfScheme;
+
+    // The writer into an ordered node that the document's saves go through.
+    void serializeNode(CSchXmlNode* section) const;
 };
 
 #endif // CSCHVOLTAGECLASSLIBRARY_H

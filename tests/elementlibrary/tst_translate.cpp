@@ -168,6 +168,29 @@ private slots:
         QCOMPARE(m_lib->getTranslateToRus(QStringLiteral("no")), QStringLiteral("не_виден"));
     }
 
+    // A host edits the public table itself: an answer never comes from a pair
+    // that no longer holds the word, and pairs it adds are found.
+    void hostEditsAreSeen()
+    {
+        QCOMPARE(m_lib->getTranslate(QStringLiteral("Связь")), m_lib->translates.at(0)->nameVarno);
+        const QString varno = m_lib->translates.at(0)->nameVarno;
+        m_lib->translates.at(0)->nameOstrel = QStringLiteral("слово_которого_нет");
+        QCOMPARE(m_lib->getTranslate(QStringLiteral("Связь")), QStringLiteral("Связь"));
+        QCOMPARE(m_lib->getTranslate(QStringLiteral("слово_которого_нет")), varno);
+        m_lib->translates.at(0)->nameVarno = QStringLiteral("renamed");
+        QCOMPARE(m_lib->getTranslateToRus(varno), varno);
+        QCOMPARE(m_lib->getTranslateToRus(QStringLiteral("renamed")), QStringLiteral("слово_которого_нет"));
+
+        m_lib->translates.append(new Ostrel_Varno_Translate_struct{QStringLiteral("Добавлено"), QStringLiteral("added")});
+        m_lib->translateCount = m_lib->translates.size();
+        QCOMPARE(m_lib->getTranslate(QStringLiteral("добавлено")), QStringLiteral("added"));
+        QCOMPARE(m_lib->getTranslateToRus(QStringLiteral("added")), QStringLiteral("Добавлено"));
+        delete m_lib->translates.takeFirst();
+        m_lib->translateCount = m_lib->translates.size();
+        QCOMPARE(m_lib->getTranslateToRus(QStringLiteral("renamed")), QStringLiteral("renamed"));
+        QCOMPARE(m_lib->getTranslate(QStringLiteral("нет")), QStringLiteral("no"));
+    }
+
     void libraryLoadEmptiesTable_data()
     {
         QTest::addColumn<bool>("dom");

@@ -1,6 +1,6 @@
 #include "cschcolorstylelibrary.h"
-#include "cschxmlnode_p.h"
 #include "ctarvek.h"
+#include "savedsection_testutil.h"
 #include "scopedcurrentdir.h"
 
 #include <QDomDocument>
@@ -126,6 +126,15 @@ private slots:
         lib.colorStyles.at(1)->value = "rgb(5,5,5)";
         QCOMPARE(lib.getColorFromColorStyle("ON"), QString("rgb(5,5,5)"));
         QCOMPARE(lib.colorStyleCount, 2);
+
+        // A record renamed in place is never answered under its old name, and
+        // records a host appends are found.
+        lib.colorStyles.at(1)->name = "RENAMED";
+        QVERIFY(!lib.getColorStyleFromName("on"));
+        QCOMPARE(lib.getColorStyleFromName("renamed"), lib.colorStyles.at(1));
+        lib.colorStyles.append(new COLOR_STYLE_struct{"ON", "", "rgb(6,6,6)"});
+        lib.colorStyleCount = lib.colorStyles.size();
+        QCOMPARE(lib.getColorFromColorStyle("ON"), QString("rgb(6,6,6)"));
     }
 
     void varnoReaders_data()
@@ -169,7 +178,8 @@ private slots:
             "<Color name=\"Число\" value=\"255\"/>"
             "<Color name=\"Пусто\"/>"
             "</Colors></Styles>");
-        CSchColorStyleLibrary lib;
+        CSchStyleOfScheme saved;
+        CSchColorStyleLibrary& lib = *saved.colorStyleLibrary;
         lib.fillOstrelXStyle(dom(text), m_catalogue.get());
         QCOMPARE(lib.library, m_catalogue.get());
         const QStringList expected{"ON||#00FF00",
@@ -181,39 +191,36 @@ private slots:
                                    QString::fromUtf8("Пусто||")};
         QCOMPARE(records(lib), expected);
 
-        CSchXmlNode section("Colors");
-        lib.serializeOstrelXStyleNode(&section, m_catalogue.get());
-        QCOMPARE(section.children().size(), 7);
-        QCOMPARE(section.children().at(0)->attributes(),
+        const SavedElement section = savedSection(saved, "Colors", m_catalogue.get());
+        QCOMPARE(section.children.size(), 7);
+        QCOMPARE(section.children.at(0).attributes,
                  (QVector<QPair<QString, QString>>{{"name", QString::fromUtf8("ВКЛЮЧЕНО")}, {"value", "$00FF00"}}));
-        QCOMPARE(section.children().at(1)->attribute("value"), QString::fromUtf8("#ВКЛЮЧЕНО"));
-        QCOMPARE(section.children().at(2)->attribute("parentName"), QString::fromUtf8("#ПРИНАДЛЕЖНОСТЬ"));
-        QCOMPARE(section.children().at(3)->attribute("value"), QString::fromUtf8("прозрачный"));
-        QCOMPARE(section.children().at(6)->attributes().size(), 1);
+        QCOMPARE(section.children.at(1).attribute("value"), QString::fromUtf8("#ВКЛЮЧЕНО"));
+        QCOMPARE(section.children.at(2).attribute("parentName"), QString::fromUtf8("#ПРИНАДЛЕЖНОСТЬ"));
+        QCOMPARE(section.children.at(3).attribute("value"), QString::fromUtf8("прозрачный"));
+        QCOMPARE(section.children.at(6).attributes.size(), 1);
 
         // Read back, the same records again (appended to those held).
-        QDomDocument written;
-        QDomElement root = written.createElement("Styles");
-        written.appendChild(root);
-        section.appendToDom(written, root);
+        const QDomDocument written = savedDocument(saved, m_catalogue.get());
         CSchColorStyleLibrary back;
         back.fillOstrelXStyle(written, m_catalogue.get());
         back.fillOstrelXStyle(written, m_catalogue.get());
         QCOMPARE(records(back), expected + expected);
 
         back.fillOstrelXStyle(written, nullptr);
-        back.serializeOstrelXStyleNode(&section, nullptr);
+        QDomDocument target;
+        QDomElement untouched = target.createElement("Colors");
+        back.serializeOstrelXStyle(target, untouched, nullptr);
         QCOMPARE(back.colorStyleCount, 14);
-        QCOMPARE(section.children().size(), 7);
+        QVERIFY(!untouched.hasChildNodes());
     }
 
     void varnoWriter()
     {
-        CSchColorStyleLibrary lib;
-        lib.setColorStyle({new COLOR_STYLE_struct{"ON", "", "rgb(0,255,0)"}, new COLOR_STYLE_struct{"A", "G", "#ON"}});
-        CSchXmlNode section("ColorStyle");
-        lib.serializeNode(&section);
-        QCOMPARE(section.toXml(), QString("<ColorStyle>\n"
+        CSchStyleOfScheme saved;
+        saved.colorStyleLibrary->setColorStyle(
+            {new COLOR_STYLE_struct{"ON", "", "rgb(0,255,0)"}, new COLOR_STYLE_struct{"A", "G", "#ON"}});
+        QCOMPARE(savedSectionText(saved, "ColorStyle"), QString("<ColorStyle>\n"
                                           "    <Color name=\"ON\" parentName=\"\" value=\"rgb(0,255,0)\"/>\n"
                                           "    <Color name=\"A\" parentName=\"G\" value=\"#ON\"/>\n"
                                           "</ColorStyle>\n"));

@@ -3,6 +3,7 @@
 #include "cschstyleofscheme.h"
 #include "cschtableka_library.h"
 #include "cschvoltageclasslibrary.h"
+#include "csvgcolorpaintingproperties.h"
 #include "ctarvek.h"
 #include "scopedcurrentdir.h"
 #include "tarvektestutil.h"
@@ -99,6 +100,28 @@ QStringList sectionEntries(const QDomDocument& doc, const QString& section)
             attrs << map.item(i).nodeName() + QLatin1Char('=') + map.item(i).nodeValue();
         attrs.sort();
         out << e.tagName() + QLatin1Char(' ') + attrs.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+QColor parsed(const QString& text)
+{
+    bool error = false;
+    return CSvgColorPaintingProperties::GetColorFromString(text, &error);
+}
+
+// What a colour word used as a name must keep: each colour style by its
+// exact name with the colour it resolves to, and the colour style each
+// switching-apparatus record's fill names, with the colours it resolves to.
+QStringList resolvedColours(const CSchStyleOfScheme& doc)
+{
+    QStringList out;
+    for (const COLOR_STYLE_struct* r : doc.colorStyleLibrary->colorStyles)
+        out << r->name + QLatin1Char('=') + parsed(doc.colorStyleLibrary->getColorFromColorStyle(r->name)).name();
+    for (const Style_TableKA_struct* r : doc.tableKA_Library->styles) {
+        out << QStringList{r->name, r->colorFill, QString::number(r->colorFillMode), r->colorFillColor.name(),
+                           r->colorCrossColor.name()}
+                   .join(QLatin1Char('|'));
     }
     return out;
 }
@@ -200,6 +223,78 @@ private slots:
         QCOMPARE(tableKA(again, false), tableKA(varno, true));
         // Switching-apparatus colours are translated only, never put in dollar form.
         QCOMPARE(again.tableKA_Library->styles.at(1)->colorFill, QString("rgb(255,0,0)"));
+    }
+
+    // A colour word used as the name of a colour style ("Красный", "red")
+    // stays a name on the Ostrel road, so the styles and switching-apparatus
+    // records that refer to it keep its colour both ways round.
+    void colourWordsAsNames_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("startsOstrel");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("alarm");
+        QTest::addColumn<QString>("breaker");
+        QTest::addRow("Ostrel to Varno to Ostrel") << "ostrel-colour-word-names.xstyle" << true
+                                                   << QString::fromUtf8("Красный") << QString::fromUtf8("Тревога")
+                                                   << "Breaker";
+        QTest::addRow("Varno to Ostrel to Varno") << "varno-colour-word-names.vstyle" << false << "red" << "ALARM"
+                                                  << "Breaker";
+    }
+    void colourWordsAsNames()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, startsOstrel);
+        QFETCH(QString, name);
+        QFETCH(QString, alarm);
+        QFETCH(QString, breaker);
+        const QString red = QColor(255, 0, 0).name();
+        const QStringList expected{name + '=' + red, alarm + '=' + red,
+                                   QStringList{breaker, alarm, "2", red, red}.join('|')};
+
+        CSchStyleOfScheme first;
+        QVERIFY(startsOstrel ? first.loadOstrelXStyle(fixturePath(fixture), m_catalogue.get())
+                             : first.load(fixturePath(fixture)));
+        QCOMPARE(resolvedColours(first), expected);
+        QCOMPARE(first.colorStyleLibrary->colorStyles.at(1)->value, QLatin1Char('#') + name);
+
+        const QString middlePath = m_dir->filePath(startsOstrel ? "words.vstyle" : "words.xstyle");
+        QVERIFY(startsOstrel ? first.save(middlePath) : first.saveOstrelXStyle(middlePath, m_catalogue.get()));
+        CSchStyleOfScheme middle;
+        QVERIFY(startsOstrel ? middle.load(middlePath) : middle.loadOstrelXStyle(middlePath, m_catalogue.get()));
+        QCOMPARE(resolvedColours(middle), expected);
+        QCOMPARE(lineStyles(middle, false), lineStyles(first, false));
+
+        const QString backPath = m_dir->filePath(startsOstrel ? "words-back.xstyle" : "words-back.vstyle");
+        QVERIFY(startsOstrel ? middle.saveOstrelXStyle(backPath, m_catalogue.get()) : middle.save(backPath));
+        CSchStyleOfScheme back;
+        QVERIFY(startsOstrel ? back.loadOstrelXStyle(backPath, m_catalogue.get()) : back.load(backPath));
+        QCOMPARE(resolvedColours(back), expected);
+        QCOMPARE(colorStyles(back), colorStyles(middle));
+        QCOMPARE(tableKA(back, false), tableKA(middle, false));
+
+        // The word is written back as it stands.
+        const QDomDocument written = parse(startsOstrel ? backPath : middlePath);
+        const QDomElement colour = written.documentElement().firstChildElement("Colors").firstChildElement();
+        QCOMPARE(colour.attribute("name"), name);
+        QCOMPARE(colour.nextSiblingElement().attribute("value"), QLatin1Char('#') + name);
+        QCOMPARE(written.documentElement().firstChildElement("TableKA").firstChildElement().attribute("colorFill"),
+                 alarm);
+    }
+
+    // Values that are colour words still translate.
+    void colourWordValuesTranslate()
+    {
+        QDomDocument doc;
+        QVERIFY(doc.setContent(QString::fromUtf8("<Styles><Colors><Color name=\"A\" value=\"красный\"/></Colors>"
+                                                 "<TableKA><KA name=\"B\" colorFill=\"красный\"/></TableKA></Styles>")));
+        CSchColorStyleLibrary colours;
+        colours.fillOstrelXStyle(doc, m_catalogue.get());
+        QCOMPARE(colours.colorStyles.at(0)->value, QString("rgb(255,0,0)"));
+        CSchTableKA_Library table;
+        table.fillOstrelXStyle(doc, m_catalogue.get());
+        QCOMPARE(table.styles.at(0)->colorFill, QString("rgb(255,0,0)"));
+        QCOMPARE(table.styles.at(0)->colorFillMode, 2);
     }
 
     // An unedited document read from an Ostrel file writes its colour section

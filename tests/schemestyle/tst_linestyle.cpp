@@ -1,6 +1,6 @@
 #include "cschlinestylelibrary.h"
-#include "cschxmlnode_p.h"
 #include "ctarvek.h"
+#include "savedsection_testutil.h"
 #include "scopedcurrentdir.h"
 
 #include <QDomDocument>
@@ -85,13 +85,12 @@ private slots:
 
     void varnoWriter()
     {
-        CSchLineStyleLibrary lib;
+        CSchStyleOfScheme saved;
+        CSchLineStyleLibrary& lib = *saved.lineStyleLibrary;
         lib.fill(dom("<R><TableLineStyles><LineStyle name=\"A\" state=\"off\"/>"
                      "<LineStyle name=\"B\" parentName=\"A\" state=\"on\" width=\"2\"/></TableLineStyles></R>"));
-        CSchXmlNode section("TableLineStyles");
-        lib.serializeNode(&section);
         // The state written follows from the parent, not from the field.
-        QCOMPARE(section.toXml(),
+        QCOMPARE(savedSectionText(saved, "TableLineStyles"),
                  QString("<TableLineStyles>\n"
                          "    <LineStyle name=\"A\" color=\"\" bgColor=\"\" style=\"solid\" width=\"\" fRadius=\"\" state=\"on\"/>\n"
                          "    <LineStyle name=\"B\" color=\"\" bgColor=\"\" style=\"solid\" width=\"2\" fRadius=\"\""
@@ -137,31 +136,32 @@ private slots:
 
     void ostrelWriter()
     {
-        CSchLineStyleLibrary lib;
+        CSchStyleOfScheme saved;
+        CSchLineStyleLibrary& lib = *saved.lineStyleLibrary;
         lib.fill(dom("<R><TableLineStyles>"
                      "<LineStyle name=\"Breaker\" color=\"rgb(255,0,0)\" bgColor=\"rgb(1,1,1)\" style=\"solid\" width=\"2\"/>"
                      "<LineStyle name=\"D\" parentName=\"Breaker\" color=\"#Breaker\" width=\"#\" fRadius=\"1\"/>"
                      "<LineStyle name=\"V\" color=\"voltage-class\"/>"
                      "</TableLineStyles></R>"));
-        CSchXmlNode section("TableLineStyles");
-        lib.serializeOstrelXStyleNode(&section, m_catalogue.get());
+        const SavedElement section = savedSection(saved, "TableLineStyles", m_catalogue.get());
         const QString transparent = m_catalogue->getTranslateToRus("transparent");
         using Attrs = QVector<QPair<QString, QString>>;
-        QCOMPARE(section.children().at(0)->attributes(),
+        QCOMPARE(section.children.at(0).attributes,
                  (Attrs{{"name", QString::fromUtf8("ВЫКЛЮЧАТЕЛЬ")}, {"style", QString::fromUtf8("сплошная")},
                         {"width", "2"}, {"fRadius", ""}, {"color", "$0000FF"}, {"bgColor", transparent}}));
-        QCOMPARE(section.children().at(1)->attribute("parentName"), QString::fromUtf8("ВЫКЛЮЧАТЕЛЬ"));
-        QCOMPARE(section.children().at(1)->attribute("color"), QString::fromUtf8("#ВЫКЛЮЧАТЕЛЬ"));
-        QCOMPARE(section.children().at(1)->attribute("width"), QString("#"));
-        QCOMPARE(section.children().at(2)->attribute("color"), m_catalogue->getTranslateToRus("voltage-class"));
-        QVERIFY(!section.children().at(2)->hasAttribute("state"));
+        QCOMPARE(section.children.at(1).attribute("parentName"), QString::fromUtf8("ВЫКЛЮЧАТЕЛЬ"));
+        QCOMPARE(section.children.at(1).attribute("color"), QString::fromUtf8("#ВЫКЛЮЧАТЕЛЬ"));
+        QCOMPARE(section.children.at(1).attribute("width"), QString("#"));
+        QCOMPARE(section.children.at(2).attribute("color"), m_catalogue->getTranslateToRus("voltage-class"));
+        QVERIFY(!section.children.at(2).hasAttribute("state"));
         QCOMPARE(lib.lineStyles.at(0)->bgColor, QString("rgb(1,1,1)"));
 
         // Null arguments do nothing.
-        CSchXmlNode untouched("TableLineStyles");
-        lib.serializeOstrelXStyleNode(&untouched, nullptr);
+        QDomDocument target;
+        QDomElement untouched = target.createElement("TableLineStyles");
+        lib.serializeOstrelXStyle(target, untouched, nullptr);
         lib.fillOstrelXStyle(dom("<Styles><TableLineStyles><LineStyle/></TableLineStyles></Styles>"), nullptr);
-        QVERIFY(untouched.children().isEmpty());
+        QVERIFY(!untouched.hasChildNodes());
         QCOMPARE(lib.lineStyleCount, 3);
     }
 

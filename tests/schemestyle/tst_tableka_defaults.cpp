@@ -164,6 +164,81 @@ QString describe(const Style_TableKA_struct* r)
     return parts.join(QLatin1Char('|'));
 }
 
+// One expected record, field by field: identity, then each attribute's
+// text, mode and typed value (for the colours, "#aarrggbb" or "-" for an
+// invalid colour, and the voltage-class flag).
+struct ExpectedNumber
+{
+    QString text;
+    int mode;
+    int value;
+};
+
+struct ExpectedColour
+{
+    QString text;
+    int mode;
+    QString colour;
+    int voltageClass;
+};
+
+struct ExpectedRecord
+{
+    QString name;
+    int type;
+    QString parentName;
+    QString state;
+    int stateIndex;
+    ExpectedNumber mask;
+    ExpectedNumber cross;
+    ExpectedColour colorCross;
+    ExpectedNumber widthCross;
+    ExpectedNumber heigthCross;
+    ExpectedColour colorFrame;
+    ExpectedNumber widthFrame;
+    ExpectedColour colorFill;
+    ExpectedNumber diametr;
+    ExpectedNumber size;
+};
+
+void compareNumber(const char* attribute, const QString& text, int mode, int value, const ExpectedNumber& e)
+{
+    QVERIFY2(text == e.text && mode == e.mode && value == e.value,
+             qPrintable(QStringLiteral("%1: %2:%3:%4, expected %5:%6:%7")
+                            .arg(QLatin1String(attribute), text).arg(mode).arg(value).arg(e.text).arg(e.mode).arg(e.value)));
+}
+
+void compareColour(const char* attribute, const QString& text, int mode, const QColor& colour, int flag,
+                   const ExpectedColour& e)
+{
+    QVERIFY2(text == e.text && mode == e.mode && colourText(colour) == e.colour && flag == e.voltageClass,
+             qPrintable(QStringLiteral("%1: %2:%3:%4:%5, expected %6:%7:%8:%9")
+                            .arg(QLatin1String(attribute), text).arg(mode).arg(colourText(colour)).arg(flag)
+                            .arg(e.text).arg(e.mode).arg(e.colour).arg(e.voltageClass)));
+}
+
+void compareRecord(const Style_TableKA_struct* r, const ExpectedRecord& e)
+{
+    QCOMPARE(r->name, e.name);
+    QCOMPARE(r->type, e.type);
+    QCOMPARE(r->parentName, e.parentName);
+    QCOMPARE(r->state, e.state);
+    QCOMPARE(r->stateIndex, e.stateIndex);
+    compareNumber("mask", r->mask, r->maskMode, r->maskValue, e.mask);
+    compareNumber("cross", r->cross, r->crossMode, r->crossValue, e.cross);
+    compareColour("colorCross", r->colorCross, r->colorCrossMode, r->colorCrossColor, r->colorCrossVoltageClass,
+                  e.colorCross);
+    compareNumber("widthCross", r->widthCross, r->widthCrossMode, r->widthCrossValue, e.widthCross);
+    compareNumber("heigthCross", r->heigthCross, r->heigthCrossMode, r->heigthCrossValue, e.heigthCross);
+    compareColour("colorFrame", r->colorFrame, r->colorFrameMode, r->colorFrameColor, r->colorFrameVoltageClass,
+                  e.colorFrame);
+    compareNumber("widthFrame", r->widthFrame, r->widthFrameMode, r->widthFrameValue, e.widthFrame);
+    compareColour("colorFill", r->colorFill, r->colorFillMode, r->colorFillColor, r->colorFillVoltageClass,
+                  e.colorFill);
+    compareNumber("diametr", r->diametr, r->diametrMode, r->diametrValue, e.diametr);
+    compareNumber("size", r->size, r->sizeMode, r->sizeValue, e.size);
+}
+
 QString effectiveTexts(const Style_TableKA_struct* r)
 {
     return QStringList{r->maskEffective, r->crossEffective, r->colorCrossEffective,
@@ -174,6 +249,8 @@ QString effectiveTexts(const Style_TableKA_struct* r)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ExpectedRecord)
 
 class TestTableKADefaults : public QObject
 {
@@ -191,7 +268,11 @@ private slots:
 void TestTableKADefaults::freshRecord()
 {
     Style_TableKA_struct r;
-    QCOMPARE(describe(&r), QStringLiteral("|0|||0|:0:0|:0:0|:0:-:0|:0:0|:0:0|:0:-:0|:0:0|:0:-:0|:0:0|:0:0"));
+    compareRecord(&r, ExpectedRecord{"", 0, "", "", 0,
+                               {"", 0, 0}, {"", 0, 0}, {"", 0, "-", 0}, {"", 0, 0}, {"", 0, 0},
+                               {"", 0, "-", 0}, {"", 0, 0}, {"", 0, "-", 0}, {"", 0, 0}, {"", 0, 0}});
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(r.parentIndex, -1);
     QVERIFY(effectiveTexts(&r).isEmpty());
 }
@@ -199,253 +280,491 @@ void TestTableKADefaults::freshRecord()
 void TestTableKADefaults::builtInRecord_data()
 {
     QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<ExpectedRecord>("expected");
     // "table:i" is record i of a new table; otherwise a factory operation
     // applied to a fresh record.
     QTest::addRow("0 Breaker") << QStringLiteral("table:0")
-        << QStringLiteral("Breaker|1||main|0|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Breaker", 1, "", "main", 0,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("1 On_Breaker") << QStringLiteral("table:1")
-        << QStringLiteral("On_Breaker|1|Breaker|on|1|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,0,0):2:#ffff0000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"On_Breaker", 1, "Breaker", "on", 1,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,0,0)", 2, "#ffff0000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("2 Off_Breaker") << QStringLiteral("table:2")
-        << QStringLiteral("Off_Breaker|1|Breaker|off|2|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(0,255,0):2:#ff00ff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Off_Breaker", 1, "Breaker", "off", 2,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(0,255,0)", 2, "#ff00ff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("3 OnTemp_Breaker") << QStringLiteral("table:3")
-        << QStringLiteral("OnTemp_Breaker|1|Breaker|onTemp|3|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(0,255,0):2:#ff00ff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OnTemp_Breaker", 1, "Breaker", "onTemp", 3,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(0,255,0)", 2, "#ff00ff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("4 OffTemp_Breaker") << QStringLiteral("table:4")
-        << QStringLiteral("OffTemp_Breaker|1|Breaker|offTemp|4|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,0,0):2:#ffff0000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OffTemp_Breaker", 1, "Breaker", "offTemp", 4,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,0,0)", 2, "#ffff0000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("5 Undef_Breaker") << QStringLiteral("table:5")
-        << QStringLiteral("Undef_Breaker|1|Breaker|undef|5|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Undef_Breaker", 1, "Breaker", "undef", 5,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("6 CircuitBreaker") << QStringLiteral("table:6")
-        << QStringLiteral("CircuitBreaker|2||main|0|disconnect_lines:2:8|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:3:1|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"CircuitBreaker", 2, "", "main", 0,
+                       {"disconnect_lines", 2, 8}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 3, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("7 On_CircuitBreaker") << QStringLiteral("table:7")
-        << QStringLiteral("On_CircuitBreaker|2|CircuitBreaker|on|1|disconnect_lines:2:8|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"On_CircuitBreaker", 2, "CircuitBreaker", "on", 1,
+                       {"disconnect_lines", 2, 8}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("8 Off_CircuitBreaker") << QStringLiteral("table:8")
-        << QStringLiteral("Off_CircuitBreaker|2|CircuitBreaker|off|2|disconnect_lines:2:8|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Off_CircuitBreaker", 2, "CircuitBreaker", "off", 2,
+                       {"disconnect_lines", 2, 8}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("9 OnTemp_CircuitBreaker") << QStringLiteral("table:9")
-        << QStringLiteral("OnTemp_CircuitBreaker|2|CircuitBreaker|onTemp|3|disconnect_lines:2:8|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OnTemp_CircuitBreaker", 2, "CircuitBreaker", "onTemp", 3,
+                       {"disconnect_lines", 2, 8}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("10 OffTemp_CircuitBreaker") << QStringLiteral("table:10")
-        << QStringLiteral("OffTemp_CircuitBreaker|2|CircuitBreaker|offTemp|4|disconnect_lines:2:8|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OffTemp_CircuitBreaker", 2, "CircuitBreaker", "offTemp", 4,
+                       {"disconnect_lines", 2, 8}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("11 Undef_CircuitBreaker") << QStringLiteral("table:11")
-        << QStringLiteral("Undef_CircuitBreaker|2|CircuitBreaker|undef|5|disconnect_lines:2:8|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:3:1|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Undef_CircuitBreaker", 2, "CircuitBreaker", "undef", 5,
+                       {"disconnect_lines", 2, 8}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 3, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("12 Disconnector") << QStringLiteral("table:12")
-        << QStringLiteral("Disconnector|3||main|0|disconnect_lines:2:8|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:0:1|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Disconnector", 3, "", "main", 0,
+                       {"disconnect_lines", 2, 8}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 0, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("13 On_Disconnector") << QStringLiteral("table:13")
-        << QStringLiteral("On_Disconnector|3|Disconnector|on|1|disconnect_lines:2:8|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"On_Disconnector", 3, "Disconnector", "on", 1,
+                       {"disconnect_lines", 2, 8}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("14 Off_Disconnector") << QStringLiteral("table:14")
-        << QStringLiteral("Off_Disconnector|3|Disconnector|off|2|disconnect_lines:2:8|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Off_Disconnector", 3, "Disconnector", "off", 2,
+                       {"disconnect_lines", 2, 8}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("15 OnTemp_Disconnector") << QStringLiteral("table:15")
-        << QStringLiteral("OnTemp_Disconnector|3|Disconnector|onTemp|3|disconnect_lines:2:8|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OnTemp_Disconnector", 3, "Disconnector", "onTemp", 3,
+                       {"disconnect_lines", 2, 8}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("16 OffTemp_Disconnector") << QStringLiteral("table:16")
-        << QStringLiteral("OffTemp_Disconnector|3|Disconnector|offTemp|4|disconnect_lines:2:8|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OffTemp_Disconnector", 3, "Disconnector", "offTemp", 4,
+                       {"disconnect_lines", 2, 8}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("17 Undef_Disconnector") << QStringLiteral("table:17")
-        << QStringLiteral("Undef_Disconnector|3|Disconnector|undef|5|disconnect_lines:2:8|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:0:1|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Undef_Disconnector", 3, "Disconnector", "undef", 5,
+                       {"disconnect_lines", 2, 8}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 0, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("18 GroundDisconnector") << QStringLiteral("table:18")
-        << QStringLiteral("GroundDisconnector|5||main|0|disconnect_lines:2:8|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:3:1|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"GroundDisconnector", 5, "", "main", 0,
+                       {"disconnect_lines", 2, 8}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 3, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("19 On_GroundDisconnector") << QStringLiteral("table:19")
-        << QStringLiteral("On_GroundDisconnector|5|GroundDisconnector|on|1|disconnect_lines:2:8|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"On_GroundDisconnector", 5, "GroundDisconnector", "on", 1,
+                       {"disconnect_lines", 2, 8}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("20 Off_GroundDisconnector") << QStringLiteral("table:20")
-        << QStringLiteral("Off_GroundDisconnector|5|GroundDisconnector|off|2|disconnect_lines:2:8|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Off_GroundDisconnector", 5, "GroundDisconnector", "off", 2,
+                       {"disconnect_lines", 2, 8}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("21 OnTemp_GroundDisconnector") << QStringLiteral("table:21")
-        << QStringLiteral("OnTemp_GroundDisconnector|5|GroundDisconnector|onTemp|3|disconnect_lines:2:8|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OnTemp_GroundDisconnector", 5, "GroundDisconnector", "onTemp", 3,
+                       {"disconnect_lines", 2, 8}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("22 OffTemp_GroundDisconnector") << QStringLiteral("table:22")
-        << QStringLiteral("OffTemp_GroundDisconnector|5|GroundDisconnector|offTemp|4|disconnect_lines:2:8|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OffTemp_GroundDisconnector", 5, "GroundDisconnector", "offTemp", 4,
+                       {"disconnect_lines", 2, 8}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("23 Undef_GroundDisconnector") << QStringLiteral("table:23")
-        << QStringLiteral("Undef_GroundDisconnector|5|GroundDisconnector|undef|5|disconnect_lines:2:8|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:3:1|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Undef_GroundDisconnector", 5, "GroundDisconnector", "undef", 5,
+                       {"disconnect_lines", 2, 8}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 3, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("24 ShortCircuitingSwitch") << QStringLiteral("table:24")
-        << QStringLiteral("ShortCircuitingSwitch|8||main|0|disconnect_lines:2:8|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:3:1|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"ShortCircuitingSwitch", 8, "", "main", 0,
+                       {"disconnect_lines", 2, 8}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 3, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("25 On_ShortCircuitingSwitch") << QStringLiteral("table:25")
-        << QStringLiteral("On_ShortCircuitingSwitch|8|ShortCircuitingSwitch|on|1|disconnect_lines:2:8|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"On_ShortCircuitingSwitch", 8, "ShortCircuitingSwitch", "on", 1,
+                       {"disconnect_lines", 2, 8}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("26 Off_ShortCircuitingSwitch") << QStringLiteral("table:26")
-        << QStringLiteral("Off_ShortCircuitingSwitch|8|ShortCircuitingSwitch|off|2|disconnect_lines:2:8|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Off_ShortCircuitingSwitch", 8, "ShortCircuitingSwitch", "off", 2,
+                       {"disconnect_lines", 2, 8}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("27 OnTemp_ShortCircuitingSwitch") << QStringLiteral("table:27")
-        << QStringLiteral("OnTemp_ShortCircuitingSwitch|8|ShortCircuitingSwitch|onTemp|3|disconnect_lines:2:8|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OnTemp_ShortCircuitingSwitch", 8, "ShortCircuitingSwitch", "onTemp", 3,
+                       {"disconnect_lines", 2, 8}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("28 OffTemp_ShortCircuitingSwitch") << QStringLiteral("table:28")
-        << QStringLiteral("OffTemp_ShortCircuitingSwitch|8|ShortCircuitingSwitch|offTemp|4|disconnect_lines:2:8|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OffTemp_ShortCircuitingSwitch", 8, "ShortCircuitingSwitch", "offTemp", 4,
+                       {"disconnect_lines", 2, 8}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("29 Undef_ShortCircuitingSwitch") << QStringLiteral("table:29")
-        << QStringLiteral("Undef_ShortCircuitingSwitch|8|ShortCircuitingSwitch|undef|5|disconnect_lines:2:8|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:3:1|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Undef_ShortCircuitingSwitch", 8, "ShortCircuitingSwitch", "undef", 5,
+                       {"disconnect_lines", 2, 8}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 3, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("30 LoadBreakSwitch") << QStringLiteral("table:30")
-        << QStringLiteral("LoadBreakSwitch|6||main|0|VN:2:16|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:3:1|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"LoadBreakSwitch", 6, "", "main", 0,
+                       {"VN", 2, 16}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 3, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("31 On_LoadBreakSwitch") << QStringLiteral("table:31")
-        << QStringLiteral("On_LoadBreakSwitch|6|LoadBreakSwitch|on|1|VN:2:16|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,0,0):2:#ffff0000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"On_LoadBreakSwitch", 6, "LoadBreakSwitch", "on", 1,
+                       {"VN", 2, 16}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,0,0)", 2, "#ffff0000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("32 Off_LoadBreakSwitch") << QStringLiteral("table:32")
-        << QStringLiteral("Off_LoadBreakSwitch|6|LoadBreakSwitch|off|2|VN:2:16|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(0,255,0):2:#ff00ff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Off_LoadBreakSwitch", 6, "LoadBreakSwitch", "off", 2,
+                       {"VN", 2, 16}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(0,255,0)", 2, "#ff00ff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("33 OnTemp_LoadBreakSwitch") << QStringLiteral("table:33")
-        << QStringLiteral("OnTemp_LoadBreakSwitch|6|LoadBreakSwitch|onTemp|3|VN:2:16|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OnTemp_LoadBreakSwitch", 6, "LoadBreakSwitch", "onTemp", 3,
+                       {"VN", 2, 16}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("34 OffTemp_LoadBreakSwitch") << QStringLiteral("table:34")
-        << QStringLiteral("OffTemp_LoadBreakSwitch|6|LoadBreakSwitch|offTemp|4|VN:2:16|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OffTemp_LoadBreakSwitch", 6, "LoadBreakSwitch", "offTemp", 4,
+                       {"VN", 2, 16}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("35 Undef_LoadBreakSwitch") << QStringLiteral("table:35")
-        << QStringLiteral("Undef_LoadBreakSwitch|6|LoadBreakSwitch|undef|5|VN:2:16|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:3:1|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Undef_LoadBreakSwitch", 6, "LoadBreakSwitch", "undef", 5,
+                       {"VN", 2, 16}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 3, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("36 ProtectedSwitch") << QStringLiteral("table:36")
-        << QStringLiteral("ProtectedSwitch|7||main|0|disconnect_lines:2:8|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:3:1|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"ProtectedSwitch", 7, "", "main", 0,
+                       {"disconnect_lines", 2, 8}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 3, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("37 On_ProtectedSwitch") << QStringLiteral("table:37")
-        << QStringLiteral("On_ProtectedSwitch|7|ProtectedSwitch|on|1|disconnect_lines:2:8|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"On_ProtectedSwitch", 7, "ProtectedSwitch", "on", 1,
+                       {"disconnect_lines", 2, 8}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("38 Off_ProtectedSwitch") << QStringLiteral("table:38")
-        << QStringLiteral("Off_ProtectedSwitch|7|ProtectedSwitch|off|2|disconnect_lines:2:8|diag_30:2:3|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Off_ProtectedSwitch", 7, "ProtectedSwitch", "off", 2,
+                       {"disconnect_lines", 2, 8}, {"diag_30", 2, 3}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("39 OnTemp_ProtectedSwitch") << QStringLiteral("table:39")
-        << QStringLiteral("OnTemp_ProtectedSwitch|7|ProtectedSwitch|onTemp|3|disconnect_lines:2:8|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OnTemp_ProtectedSwitch", 7, "ProtectedSwitch", "onTemp", 3,
+                       {"disconnect_lines", 2, 8}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("40 OffTemp_ProtectedSwitch") << QStringLiteral("table:40")
-        << QStringLiteral("OffTemp_ProtectedSwitch|7|ProtectedSwitch|offTemp|4|disconnect_lines:2:8|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OffTemp_ProtectedSwitch", 7, "ProtectedSwitch", "offTemp", 4,
+                       {"disconnect_lines", 2, 8}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("41 Undef_ProtectedSwitch") << QStringLiteral("table:41")
-        << QStringLiteral("Undef_ProtectedSwitch|7|ProtectedSwitch|undef|5|disconnect_lines:2:8|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:3:1|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Undef_ProtectedSwitch", 7, "ProtectedSwitch", "undef", 5,
+                       {"disconnect_lines", 2, 8}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 3, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("42 FakeCIMSwitch") << QStringLiteral("table:42")
-        << QStringLiteral("FakeCIMSwitch|4||main|0|solid:2:17|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"FakeCIMSwitch", 4, "", "main", 0,
+                       {"solid", 2, 17}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("43 On_FakeCIMSwitch") << QStringLiteral("table:43")
-        << QStringLiteral("On_FakeCIMSwitch|4|FakeCIMSwitch|on|1|solid:2:17|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"On_FakeCIMSwitch", 4, "FakeCIMSwitch", "on", 1,
+                       {"solid", 2, 17}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("44 Off_FakeCIMSwitch") << QStringLiteral("table:44")
-        << QStringLiteral("Off_FakeCIMSwitch|4|FakeCIMSwitch|off|2|solid:2:17|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Off_FakeCIMSwitch", 4, "FakeCIMSwitch", "off", 2,
+                       {"solid", 2, 17}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("45 OnTemp_FakeCIMSwitch") << QStringLiteral("table:45")
-        << QStringLiteral("OnTemp_FakeCIMSwitch|4|FakeCIMSwitch|onTemp|3|solid:2:17|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OnTemp_FakeCIMSwitch", 4, "FakeCIMSwitch", "onTemp", 3,
+                       {"solid", 2, 17}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("46 OffTemp_FakeCIMSwitch") << QStringLiteral("table:46")
-        << QStringLiteral("OffTemp_FakeCIMSwitch|4|FakeCIMSwitch|offTemp|4|solid:2:17|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OffTemp_FakeCIMSwitch", 4, "FakeCIMSwitch", "offTemp", 4,
+                       {"solid", 2, 17}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("47 Undef_FakeCIMSwitch") << QStringLiteral("table:47")
-        << QStringLiteral("Undef_FakeCIMSwitch|4|FakeCIMSwitch|undef|5|solid:2:17|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Undef_FakeCIMSwitch", 4, "FakeCIMSwitch", "undef", 5,
+                       {"solid", 2, 17}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("48 Breaker_Comp") << QStringLiteral("table:48")
-        << QStringLiteral("Breaker_Comp|1||main|0|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Breaker_Comp", 1, "", "main", 0,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("49 On_Breaker_Comp") << QStringLiteral("table:49")
-        << QStringLiteral("On_Breaker_Comp|1|Breaker_Comp|on|1|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,0,0):2:#ffff0000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"On_Breaker_Comp", 1, "Breaker_Comp", "on", 1,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,0,0)", 2, "#ffff0000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("50 Off_Breaker_Comp") << QStringLiteral("table:50")
-        << QStringLiteral("Off_Breaker_Comp|1|Breaker_Comp|off|2|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(0,255,0):2:#ff00ff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Off_Breaker_Comp", 1, "Breaker_Comp", "off", 2,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(0,255,0)", 2, "#ff00ff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("51 OnTemp_Breaker_Comp") << QStringLiteral("table:51")
-        << QStringLiteral("OnTemp_Breaker_Comp|1|Breaker_Comp|onTemp|3|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(0,255,0):2:#ff00ff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OnTemp_Breaker_Comp", 1, "Breaker_Comp", "onTemp", 3,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(0,255,0)", 2, "#ff00ff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("52 OffTemp_Breaker_Comp") << QStringLiteral("table:52")
-        << QStringLiteral("OffTemp_Breaker_Comp|1|Breaker_Comp|offTemp|4|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,0,0):2:#ffff0000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OffTemp_Breaker_Comp", 1, "Breaker_Comp", "offTemp", 4,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,0,0)", 2, "#ffff0000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("53 Undef_Breaker_Comp") << QStringLiteral("table:53")
-        << QStringLiteral("Undef_Breaker_Comp|1|Breaker_Comp|undef|5|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Undef_Breaker_Comp", 1, "Breaker_Comp", "undef", 5,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("54 Disconnector_Comp") << QStringLiteral("table:54")
-        << QStringLiteral("Disconnector_Comp|3||main|0|disconnect_lines:2:8|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:0:1|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Disconnector_Comp", 3, "", "main", 0,
+                       {"disconnect_lines", 2, 8}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 0, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("55 On_Disconnector_Comp") << QStringLiteral("table:55")
-        << QStringLiteral("On_Disconnector_Comp|3|Disconnector_Comp|on|1|disconnect_lines:2:8|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"On_Disconnector_Comp", 3, "Disconnector_Comp", "on", 1,
+                       {"disconnect_lines", 2, 8}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("56 Off_Disconnector_Comp") << QStringLiteral("table:56")
-        << QStringLiteral("Off_Disconnector_Comp|3|Disconnector_Comp|off|2|disconnect_lines:2:8|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Off_Disconnector_Comp", 3, "Disconnector_Comp", "off", 2,
+                       {"disconnect_lines", 2, 8}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("57 OnTemp_Disconnector_Comp") << QStringLiteral("table:57")
-        << QStringLiteral("OnTemp_Disconnector_Comp|3|Disconnector_Comp|onTemp|3|disconnect_lines:2:8|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OnTemp_Disconnector_Comp", 3, "Disconnector_Comp", "onTemp", 3,
+                       {"disconnect_lines", 2, 8}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("58 OffTemp_Disconnector_Comp") << QStringLiteral("table:58")
-        << QStringLiteral("OffTemp_Disconnector_Comp|3|Disconnector_Comp|offTemp|4|disconnect_lines:2:8|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OffTemp_Disconnector_Comp", 3, "Disconnector_Comp", "offTemp", 4,
+                       {"disconnect_lines", 2, 8}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("59 Undef_Disconnector_Comp") << QStringLiteral("table:59")
-        << QStringLiteral("Undef_Disconnector_Comp|3|Disconnector_Comp|undef|5|disconnect_lines:2:8|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:0:1|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Undef_Disconnector_Comp", 3, "Disconnector_Comp", "undef", 5,
+                       {"disconnect_lines", 2, 8}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 0, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("60 ProtectedSwitch_Comp") << QStringLiteral("table:60")
-        << QStringLiteral("ProtectedSwitch_Comp|7||main|0|disconnect_lines:2:8|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:3:1|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"ProtectedSwitch_Comp", 7, "", "main", 0,
+                       {"disconnect_lines", 2, 8}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 3, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("61 On_ProtectedSwitch_Comp") << QStringLiteral("table:61")
-        << QStringLiteral("On_ProtectedSwitch_Comp|7|ProtectedSwitch_Comp|on|1|disconnect_lines:2:8|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"On_ProtectedSwitch_Comp", 7, "ProtectedSwitch_Comp", "on", 1,
+                       {"disconnect_lines", 2, 8}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("62 Off_ProtectedSwitch_Comp") << QStringLiteral("table:62")
-        << QStringLiteral("Off_ProtectedSwitch_Comp|7|ProtectedSwitch_Comp|off|2|disconnect_lines:2:8|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Off_ProtectedSwitch_Comp", 7, "ProtectedSwitch_Comp", "off", 2,
+                       {"disconnect_lines", 2, 8}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("63 OnTemp_ProtectedSwitch_Comp") << QStringLiteral("table:63")
-        << QStringLiteral("OnTemp_ProtectedSwitch_Comp|7|ProtectedSwitch_Comp|onTemp|3|On_ProtectedSwitch_Comp:1:8|On_ProtectedSwitch_Comp:1:2|On_ProtectedSwitch_Comp:1:#ffff0000:1|On_ProtectedSwitch_Comp:1:1|On_ProtectedSwitch_Comp:1:6|On_ProtectedSwitch_Comp:1:#ffff0000:1|On_ProtectedSwitch_Comp:1:1|On_ProtectedSwitch_Comp:1:#00000000:0|On_ProtectedSwitch_Comp:1:2|On_ProtectedSwitch_Comp:1:6");
+        << ExpectedRecord{"OnTemp_ProtectedSwitch_Comp", 7, "ProtectedSwitch_Comp", "onTemp", 3,
+                       {"On_ProtectedSwitch_Comp", 1, 8}, {"On_ProtectedSwitch_Comp", 1, 2}, {"On_ProtectedSwitch_Comp", 1, "#ffff0000", 1}, {"On_ProtectedSwitch_Comp", 1, 1}, {"On_ProtectedSwitch_Comp", 1, 6},
+                       {"On_ProtectedSwitch_Comp", 1, "#ffff0000", 1}, {"On_ProtectedSwitch_Comp", 1, 1}, {"On_ProtectedSwitch_Comp", 1, "#00000000", 0}, {"On_ProtectedSwitch_Comp", 1, 2}, {"On_ProtectedSwitch_Comp", 1, 6}};
     QTest::addRow("64 OffTemp_ProtectedSwitch_Comp") << QStringLiteral("table:64")
-        << QStringLiteral("OffTemp_ProtectedSwitch_Comp|7|ProtectedSwitch_Comp|offTemp|4|Off_ProtectedSwitch_Comp:1:8|Off_ProtectedSwitch_Comp:1:1|Off_ProtectedSwitch_Comp:1:#ffff0000:1|Off_ProtectedSwitch_Comp:1:1|Off_ProtectedSwitch_Comp:1:6|Off_ProtectedSwitch_Comp:1:#ffff0000:1|Off_ProtectedSwitch_Comp:1:1|Off_ProtectedSwitch_Comp:1:#00000000:0|Off_ProtectedSwitch_Comp:1:2|Off_ProtectedSwitch_Comp:1:6");
+        << ExpectedRecord{"OffTemp_ProtectedSwitch_Comp", 7, "ProtectedSwitch_Comp", "offTemp", 4,
+                       {"Off_ProtectedSwitch_Comp", 1, 8}, {"Off_ProtectedSwitch_Comp", 1, 1}, {"Off_ProtectedSwitch_Comp", 1, "#ffff0000", 1}, {"Off_ProtectedSwitch_Comp", 1, 1}, {"Off_ProtectedSwitch_Comp", 1, 6},
+                       {"Off_ProtectedSwitch_Comp", 1, "#ffff0000", 1}, {"Off_ProtectedSwitch_Comp", 1, 1}, {"Off_ProtectedSwitch_Comp", 1, "#00000000", 0}, {"Off_ProtectedSwitch_Comp", 1, 2}, {"Off_ProtectedSwitch_Comp", 1, 6}};
     QTest::addRow("65 Undef_ProtectedSwitch_Comp") << QStringLiteral("table:65")
-        << QStringLiteral("Undef_ProtectedSwitch_Comp|7|ProtectedSwitch_Comp|undef|5|ProtectedSwitch_Comp:1:8|ProtectedSwitch_Comp:1:0|ProtectedSwitch_Comp:1:#ffff0000:1|ProtectedSwitch_Comp:1:1|ProtectedSwitch_Comp:1:1|ProtectedSwitch_Comp:1:#ffff0000:1|ProtectedSwitch_Comp:1:1|ProtectedSwitch_Comp:1:#00000000:0|ProtectedSwitch_Comp:1:2|ProtectedSwitch_Comp:1:6");
+        << ExpectedRecord{"Undef_ProtectedSwitch_Comp", 7, "ProtectedSwitch_Comp", "undef", 5,
+                       {"ProtectedSwitch_Comp", 1, 8}, {"ProtectedSwitch_Comp", 1, 0}, {"ProtectedSwitch_Comp", 1, "#ffff0000", 1}, {"ProtectedSwitch_Comp", 1, 1}, {"ProtectedSwitch_Comp", 1, 1},
+                       {"ProtectedSwitch_Comp", 1, "#ffff0000", 1}, {"ProtectedSwitch_Comp", 1, 1}, {"ProtectedSwitch_Comp", 1, "#00000000", 0}, {"ProtectedSwitch_Comp", 1, 2}, {"ProtectedSwitch_Comp", 1, 6}};
     QTest::addRow("66 LoadBreakSwitch_Comp") << QStringLiteral("table:66")
-        << QStringLiteral("LoadBreakSwitch_Comp|6||main|0|VN:2:16|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:3:1|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"LoadBreakSwitch_Comp", 6, "", "main", 0,
+                       {"VN", 2, 16}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 3, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("67 On_LoadBreakSwitch_Comp") << QStringLiteral("table:67")
-        << QStringLiteral("On_LoadBreakSwitch_Comp|6|LoadBreakSwitch_Comp|on|1|VN:2:16|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,0,0):2:#ffff0000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"On_LoadBreakSwitch_Comp", 6, "LoadBreakSwitch_Comp", "on", 1,
+                       {"VN", 2, 16}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,0,0)", 2, "#ffff0000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("68 Off_LoadBreakSwitch_Comp") << QStringLiteral("table:68")
-        << QStringLiteral("Off_LoadBreakSwitch_Comp|6|LoadBreakSwitch_Comp|off|2|VN:2:16|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(0,255,0):2:#ff00ff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Off_LoadBreakSwitch_Comp", 6, "LoadBreakSwitch_Comp", "off", 2,
+                       {"VN", 2, 16}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(0,255,0)", 2, "#ff00ff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("69 OnTemp_LoadBreakSwitch_Comp") << QStringLiteral("table:69")
-        << QStringLiteral("OnTemp_LoadBreakSwitch_Comp|6|LoadBreakSwitch_Comp|onTemp|3|VN:2:16|longitudinal:2:2|voltage-class:2:#ffff0000:1|1:2:1|6:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OnTemp_LoadBreakSwitch_Comp", 6, "LoadBreakSwitch_Comp", "onTemp", 3,
+                       {"VN", 2, 16}, {"longitudinal", 2, 2}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("70 OffTemp_LoadBreakSwitch_Comp") << QStringLiteral("table:70")
-        << QStringLiteral("OffTemp_LoadBreakSwitch_Comp|6|LoadBreakSwitch_Comp|offTemp|4|VN:2:16|cross:2:1|voltage-class:2:#ffff0000:1|1:2:1|6:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OffTemp_LoadBreakSwitch_Comp", 6, "LoadBreakSwitch_Comp", "offTemp", 4,
+                       {"VN", 2, 16}, {"cross", 2, 1}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("71 Undef_LoadBreakSwitch_Comp") << QStringLiteral("table:71")
-        << QStringLiteral("Undef_LoadBreakSwitch_Comp|6|LoadBreakSwitch_Comp|undef|5|VN:2:16|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:3:1|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Undef_LoadBreakSwitch_Comp", 6, "LoadBreakSwitch_Comp", "undef", 5,
+                       {"VN", 2, 16}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 3, 1},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("72 Breaker_Comp_TP") << QStringLiteral("table:72")
-        << QStringLiteral("Breaker_Comp_TP|1||main|0|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Breaker_Comp_TP", 1, "", "main", 0,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("73 On_Breaker_Comp_TP") << QStringLiteral("table:73")
-        << QStringLiteral("On_Breaker_Comp_TP|1|Breaker_Comp_TP|on|1|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,0,0):2:#ffff0000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"On_Breaker_Comp_TP", 1, "Breaker_Comp_TP", "on", 1,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,0,0)", 2, "#ffff0000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("74 Off_Breaker_Comp_TP") << QStringLiteral("table:74")
-        << QStringLiteral("Off_Breaker_Comp_TP|1|Breaker_Comp_TP|off|2|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(0,255,0):2:#ff00ff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Off_Breaker_Comp_TP", 1, "Breaker_Comp_TP", "off", 2,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(0,255,0)", 2, "#ff00ff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("75 OnTemp_Breaker_Comp_TP") << QStringLiteral("table:75")
-        << QStringLiteral("OnTemp_Breaker_Comp_TP|1|Breaker_Comp_TP|onTemp|3|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,0,0):2:#ffff0000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OnTemp_Breaker_Comp_TP", 1, "Breaker_Comp_TP", "onTemp", 3,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,0,0)", 2, "#ffff0000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("76 OffTemp_Breaker_Comp_TP") << QStringLiteral("table:76")
-        << QStringLiteral("OffTemp_Breaker_Comp_TP|1|Breaker_Comp_TP|offTemp|4|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(0,255,0):2:#ff00ff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"OffTemp_Breaker_Comp_TP", 1, "Breaker_Comp_TP", "offTemp", 4,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(0,255,0)", 2, "#ff00ff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("77 Undef_Breaker_Comp_TP") << QStringLiteral("table:77")
-        << QStringLiteral("Undef_Breaker_Comp_TP|1|Breaker_Comp_TP|undef|5|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Undef_Breaker_Comp_TP", 1, "Breaker_Comp_TP", "undef", 5,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("78 Disconnector_Comp_TP") << QStringLiteral("table:78")
-        << QStringLiteral("Disconnector_Comp_TP|3||main|0|rectangle:2:2|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:0:4|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Disconnector_Comp_TP", 3, "", "main", 0,
+                       {"rectangle", 2, 2}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 0, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("79 On_Disconnector_Comp_TP") << QStringLiteral("table:79")
-        << QStringLiteral("On_Disconnector_Comp_TP|3|Disconnector_Comp_TP|on|1|Disconnector_Comp_TP:1:2|Disconnector_Comp_TP:1:0|Disconnector_Comp_TP:1:#ffff0000:1|Disconnector_Comp_TP:1:1|Disconnector_Comp_TP:1:4|Disconnector_Comp_TP:1:#ffff0000:1|Disconnector_Comp_TP:1:1|rgb(255,0,0):2:#ffff0000:0|Disconnector_Comp_TP:1:2|Disconnector_Comp_TP:1:6");
+        << ExpectedRecord{"On_Disconnector_Comp_TP", 3, "Disconnector_Comp_TP", "on", 1,
+                       {"Disconnector_Comp_TP", 1, 2}, {"Disconnector_Comp_TP", 1, 0}, {"Disconnector_Comp_TP", 1, "#ffff0000", 1}, {"Disconnector_Comp_TP", 1, 1}, {"Disconnector_Comp_TP", 1, 4},
+                       {"Disconnector_Comp_TP", 1, "#ffff0000", 1}, {"Disconnector_Comp_TP", 1, 1}, {"rgb(255,0,0)", 2, "#ffff0000", 0}, {"Disconnector_Comp_TP", 1, 2}, {"Disconnector_Comp_TP", 1, 6}};
     QTest::addRow("80 Off_Disconnector_Comp_TP") << QStringLiteral("table:80")
-        << QStringLiteral("Off_Disconnector_Comp_TP|3|Disconnector_Comp_TP|off|2|Disconnector_Comp_TP:1:2|Disconnector_Comp_TP:1:0|Disconnector_Comp_TP:1:#ffff0000:1|Disconnector_Comp_TP:1:1|Disconnector_Comp_TP:1:4|Disconnector_Comp_TP:1:#ffff0000:1|Disconnector_Comp_TP:1:1|rgb(0,255,0):2:#ff00ff00:0|Disconnector_Comp_TP:1:2|Disconnector_Comp_TP:1:6");
+        << ExpectedRecord{"Off_Disconnector_Comp_TP", 3, "Disconnector_Comp_TP", "off", 2,
+                       {"Disconnector_Comp_TP", 1, 2}, {"Disconnector_Comp_TP", 1, 0}, {"Disconnector_Comp_TP", 1, "#ffff0000", 1}, {"Disconnector_Comp_TP", 1, 1}, {"Disconnector_Comp_TP", 1, 4},
+                       {"Disconnector_Comp_TP", 1, "#ffff0000", 1}, {"Disconnector_Comp_TP", 1, 1}, {"rgb(0,255,0)", 2, "#ff00ff00", 0}, {"Disconnector_Comp_TP", 1, 2}, {"Disconnector_Comp_TP", 1, 6}};
     QTest::addRow("81 OnTemp_Disconnector_Comp_TP") << QStringLiteral("table:81")
-        << QStringLiteral("OnTemp_Disconnector_Comp_TP|3|Disconnector_Comp_TP|onTemp|3|On_Disconnector_Comp_TP:1:2|On_Disconnector_Comp_TP:1:0|On_Disconnector_Comp_TP:1:#ffff0000:1|On_Disconnector_Comp_TP:1:1|On_Disconnector_Comp_TP:1:4|On_Disconnector_Comp_TP:1:#ffff0000:1|On_Disconnector_Comp_TP:1:1|On_Disconnector_Comp_TP:1:#ffff0000:0|On_Disconnector_Comp_TP:1:2|On_Disconnector_Comp_TP:1:6");
+        << ExpectedRecord{"OnTemp_Disconnector_Comp_TP", 3, "Disconnector_Comp_TP", "onTemp", 3,
+                       {"On_Disconnector_Comp_TP", 1, 2}, {"On_Disconnector_Comp_TP", 1, 0}, {"On_Disconnector_Comp_TP", 1, "#ffff0000", 1}, {"On_Disconnector_Comp_TP", 1, 1}, {"On_Disconnector_Comp_TP", 1, 4},
+                       {"On_Disconnector_Comp_TP", 1, "#ffff0000", 1}, {"On_Disconnector_Comp_TP", 1, 1}, {"On_Disconnector_Comp_TP", 1, "#ffff0000", 0}, {"On_Disconnector_Comp_TP", 1, 2}, {"On_Disconnector_Comp_TP", 1, 6}};
     QTest::addRow("82 OffTemp_Disconnector_Comp_TP") << QStringLiteral("table:82")
-        << QStringLiteral("OffTemp_Disconnector_Comp_TP|3|Disconnector_Comp_TP|offTemp|4|Off_Disconnector_Comp_TP:1:2|Off_Disconnector_Comp_TP:1:0|Off_Disconnector_Comp_TP:1:#ffff0000:1|Off_Disconnector_Comp_TP:1:1|Off_Disconnector_Comp_TP:1:4|Off_Disconnector_Comp_TP:1:#ffff0000:1|Off_Disconnector_Comp_TP:1:1|Off_Disconnector_Comp_TP:1:#ff00ff00:0|Off_Disconnector_Comp_TP:1:2|Off_Disconnector_Comp_TP:1:6");
+        << ExpectedRecord{"OffTemp_Disconnector_Comp_TP", 3, "Disconnector_Comp_TP", "offTemp", 4,
+                       {"Off_Disconnector_Comp_TP", 1, 2}, {"Off_Disconnector_Comp_TP", 1, 0}, {"Off_Disconnector_Comp_TP", 1, "#ffff0000", 1}, {"Off_Disconnector_Comp_TP", 1, 1}, {"Off_Disconnector_Comp_TP", 1, 4},
+                       {"Off_Disconnector_Comp_TP", 1, "#ffff0000", 1}, {"Off_Disconnector_Comp_TP", 1, 1}, {"Off_Disconnector_Comp_TP", 1, "#ff00ff00", 0}, {"Off_Disconnector_Comp_TP", 1, 2}, {"Off_Disconnector_Comp_TP", 1, 6}};
     QTest::addRow("83 Undef_Disconnector_Comp_TP") << QStringLiteral("table:83")
-        << QStringLiteral("Undef_Disconnector_Comp_TP|3|Disconnector_Comp_TP|undef|5|Disconnector_Comp_TP:1:2|Disconnector_Comp_TP:1:0|Disconnector_Comp_TP:1:#ffff0000:1|Disconnector_Comp_TP:1:1|Disconnector_Comp_TP:1:4|Disconnector_Comp_TP:1:#ffff0000:1|Disconnector_Comp_TP:1:1|Disconnector_Comp_TP:1:#00000000:0|Disconnector_Comp_TP:1:2|Disconnector_Comp_TP:1:6");
+        << ExpectedRecord{"Undef_Disconnector_Comp_TP", 3, "Disconnector_Comp_TP", "undef", 5,
+                       {"Disconnector_Comp_TP", 1, 2}, {"Disconnector_Comp_TP", 1, 0}, {"Disconnector_Comp_TP", 1, "#ffff0000", 1}, {"Disconnector_Comp_TP", 1, 1}, {"Disconnector_Comp_TP", 1, 4},
+                       {"Disconnector_Comp_TP", 1, "#ffff0000", 1}, {"Disconnector_Comp_TP", 1, 1}, {"Disconnector_Comp_TP", 1, "#00000000", 0}, {"Disconnector_Comp_TP", 1, 2}, {"Disconnector_Comp_TP", 1, 6}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setProtectedSwitchComp_DisconnectLines_OnTemp") << QStringLiteral("CSchTableKA_ProtectedSwitch::setProtectedSwitchComp_DisconnectLines_OnTemp")
-        << QStringLiteral("OnTemp_ProtectedSwitch_Comp|0|ProtectedSwitch_Comp|onTemp|3|On_ProtectedSwitch_Comp:1:0|On_ProtectedSwitch_Comp:1:0|On_ProtectedSwitch_Comp:1:-:0|On_ProtectedSwitch_Comp:1:0|On_ProtectedSwitch_Comp:1:0|On_ProtectedSwitch_Comp:1:-:0|On_ProtectedSwitch_Comp:1:0|On_ProtectedSwitch_Comp:1:-:0|On_ProtectedSwitch_Comp:1:0|On_ProtectedSwitch_Comp:1:0");
+        << ExpectedRecord{"OnTemp_ProtectedSwitch_Comp", 0, "ProtectedSwitch_Comp", "onTemp", 3,
+                       {"On_ProtectedSwitch_Comp", 1, 0}, {"On_ProtectedSwitch_Comp", 1, 0}, {"On_ProtectedSwitch_Comp", 1, "-", 0}, {"On_ProtectedSwitch_Comp", 1, 0}, {"On_ProtectedSwitch_Comp", 1, 0},
+                       {"On_ProtectedSwitch_Comp", 1, "-", 0}, {"On_ProtectedSwitch_Comp", 1, 0}, {"On_ProtectedSwitch_Comp", 1, "-", 0}, {"On_ProtectedSwitch_Comp", 1, 0}, {"On_ProtectedSwitch_Comp", 1, 0}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setProtectedSwitchComp_DisconnectLines_OffTemp") << QStringLiteral("CSchTableKA_ProtectedSwitch::setProtectedSwitchComp_DisconnectLines_OffTemp")
-        << QStringLiteral("OffTemp_ProtectedSwitch_Comp|0|ProtectedSwitch_Comp|offTemp|4|Off_ProtectedSwitch_Comp:1:0|Off_ProtectedSwitch_Comp:1:0|Off_ProtectedSwitch_Comp:1:-:0|Off_ProtectedSwitch_Comp:1:0|Off_ProtectedSwitch_Comp:1:0|Off_ProtectedSwitch_Comp:1:-:0|Off_ProtectedSwitch_Comp:1:0|Off_ProtectedSwitch_Comp:1:-:0|Off_ProtectedSwitch_Comp:1:0|Off_ProtectedSwitch_Comp:1:0");
+        << ExpectedRecord{"OffTemp_ProtectedSwitch_Comp", 0, "ProtectedSwitch_Comp", "offTemp", 4,
+                       {"Off_ProtectedSwitch_Comp", 1, 0}, {"Off_ProtectedSwitch_Comp", 1, 0}, {"Off_ProtectedSwitch_Comp", 1, "-", 0}, {"Off_ProtectedSwitch_Comp", 1, 0}, {"Off_ProtectedSwitch_Comp", 1, 0},
+                       {"Off_ProtectedSwitch_Comp", 1, "-", 0}, {"Off_ProtectedSwitch_Comp", 1, 0}, {"Off_ProtectedSwitch_Comp", 1, "-", 0}, {"Off_ProtectedSwitch_Comp", 1, 0}, {"Off_ProtectedSwitch_Comp", 1, 0}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setProtectedSwitchComp_DisconnectLines_Undef") << QStringLiteral("CSchTableKA_ProtectedSwitch::setProtectedSwitchComp_DisconnectLines_Undef")
-        << QStringLiteral("Undef_ProtectedSwitch_Comp|0|ProtectedSwitch_Comp|undef|5|ProtectedSwitch_Comp:1:0|ProtectedSwitch_Comp:1:0|ProtectedSwitch_Comp:1:-:0|ProtectedSwitch_Comp:1:0|ProtectedSwitch_Comp:1:0|ProtectedSwitch_Comp:1:-:0|ProtectedSwitch_Comp:1:0|ProtectedSwitch_Comp:1:-:0|ProtectedSwitch_Comp:1:0|ProtectedSwitch_Comp:1:0");
+        << ExpectedRecord{"Undef_ProtectedSwitch_Comp", 0, "ProtectedSwitch_Comp", "undef", 5,
+                       {"ProtectedSwitch_Comp", 1, 0}, {"ProtectedSwitch_Comp", 1, 0}, {"ProtectedSwitch_Comp", 1, "-", 0}, {"ProtectedSwitch_Comp", 1, 0}, {"ProtectedSwitch_Comp", 1, 0},
+                       {"ProtectedSwitch_Comp", 1, "-", 0}, {"ProtectedSwitch_Comp", 1, 0}, {"ProtectedSwitch_Comp", 1, "-", 0}, {"ProtectedSwitch_Comp", 1, 0}, {"ProtectedSwitch_Comp", 1, 0}};
     QTest::addRow("CSchTableKA_Disconnector::setDisconnectorCompTP_Rectangle_OnTemp") << QStringLiteral("CSchTableKA_Disconnector::setDisconnectorCompTP_Rectangle_OnTemp")
-        << QStringLiteral("OnTemp_Disconnector_Comp_TP|3|Disconnector_Comp_TP|onTemp|3|On_Disconnector_Comp_TP:1:2|On_Disconnector_Comp_TP:1:0|On_Disconnector_Comp_TP:1:#ffff0000:1|On_Disconnector_Comp_TP:1:1|On_Disconnector_Comp_TP:1:4|On_Disconnector_Comp_TP:1:#ffff0000:1|On_Disconnector_Comp_TP:1:1|On_Disconnector_Comp_TP:1:#00000000:0|On_Disconnector_Comp_TP:1:2|On_Disconnector_Comp_TP:1:6");
+        << ExpectedRecord{"OnTemp_Disconnector_Comp_TP", 3, "Disconnector_Comp_TP", "onTemp", 3,
+                       {"On_Disconnector_Comp_TP", 1, 2}, {"On_Disconnector_Comp_TP", 1, 0}, {"On_Disconnector_Comp_TP", 1, "#ffff0000", 1}, {"On_Disconnector_Comp_TP", 1, 1}, {"On_Disconnector_Comp_TP", 1, 4},
+                       {"On_Disconnector_Comp_TP", 1, "#ffff0000", 1}, {"On_Disconnector_Comp_TP", 1, 1}, {"On_Disconnector_Comp_TP", 1, "#00000000", 0}, {"On_Disconnector_Comp_TP", 1, 2}, {"On_Disconnector_Comp_TP", 1, 6}};
     QTest::addRow("CSchTableKA_Disconnector::setDisconnectorCompTP_Rectangle_OffTemp") << QStringLiteral("CSchTableKA_Disconnector::setDisconnectorCompTP_Rectangle_OffTemp")
-        << QStringLiteral("OffTemp_Disconnector_Comp_TP|3|Disconnector_Comp_TP|offTemp|4|Off_Disconnector_Comp_TP:1:2|Off_Disconnector_Comp_TP:1:0|Off_Disconnector_Comp_TP:1:#ffff0000:1|Off_Disconnector_Comp_TP:1:1|Off_Disconnector_Comp_TP:1:4|Off_Disconnector_Comp_TP:1:#ffff0000:1|Off_Disconnector_Comp_TP:1:1|Off_Disconnector_Comp_TP:1:#00000000:0|Off_Disconnector_Comp_TP:1:2|Off_Disconnector_Comp_TP:1:6");
+        << ExpectedRecord{"OffTemp_Disconnector_Comp_TP", 3, "Disconnector_Comp_TP", "offTemp", 4,
+                       {"Off_Disconnector_Comp_TP", 1, 2}, {"Off_Disconnector_Comp_TP", 1, 0}, {"Off_Disconnector_Comp_TP", 1, "#ffff0000", 1}, {"Off_Disconnector_Comp_TP", 1, 1}, {"Off_Disconnector_Comp_TP", 1, 4},
+                       {"Off_Disconnector_Comp_TP", 1, "#ffff0000", 1}, {"Off_Disconnector_Comp_TP", 1, 1}, {"Off_Disconnector_Comp_TP", 1, "#00000000", 0}, {"Off_Disconnector_Comp_TP", 1, 2}, {"Off_Disconnector_Comp_TP", 1, 6}};
     QTest::addRow("CSchTableKA_Breaker::setCrossLineMain") << QStringLiteral("CSchTableKA_Breaker::setCrossLineMain")
-        << QStringLiteral("Breaker|1||main|0|square:2:1|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|4:2:4|voltage-class:2:#ffff0000:1|1:2:1|rgb(255,255,0):2:#ffffff00:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Breaker", 1, "", "main", 0,
+                       {"square", 2, 1}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"4", 2, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"rgb(255,255,0)", 2, "#ffffff00", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("CSchTableKA_Breaker::setCrossLineOn") << QStringLiteral("CSchTableKA_Breaker::setCrossLineOn")
-        << QStringLiteral("On_Breaker|0|Breaker|on|1|Breaker:1:0|longitudinal:2:2|Breaker:1:-:0|Breaker:1:0|Breaker:1:0|Breaker:1:-:0|Breaker:1:0|Breaker:1:-:0|Breaker:1:0|Breaker:1:0");
+        << ExpectedRecord{"On_Breaker", 0, "Breaker", "on", 1,
+                       {"Breaker", 1, 0}, {"longitudinal", 2, 2}, {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, 0},
+                       {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, 0}};
     QTest::addRow("CSchTableKA_Breaker::setCrossLineOff") << QStringLiteral("CSchTableKA_Breaker::setCrossLineOff")
-        << QStringLiteral("Off_Breaker|0|Breaker|off|2|Breaker:1:0|cross:2:1|Breaker:1:-:0|Breaker:1:0|Breaker:1:0|Breaker:1:-:0|Breaker:1:0|Breaker:1:-:0|Breaker:1:0|Breaker:1:0");
+        << ExpectedRecord{"Off_Breaker", 0, "Breaker", "off", 2,
+                       {"Breaker", 1, 0}, {"cross", 2, 1}, {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, 0},
+                       {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, 0}};
     QTest::addRow("CSchTableKA_Breaker::setCrossLineOnTemp") << QStringLiteral("CSchTableKA_Breaker::setCrossLineOnTemp")
-        << QStringLiteral("OnTemp_Breaker|0|Breaker|onTemp|3|Breaker:1:0|longitudinal:2:2|Breaker:1:-:0|Breaker:1:0|Breaker:1:0|Breaker:1:-:0|Breaker:1:0|Breaker:1:-:0|Breaker:1:0|Breaker:1:0");
+        << ExpectedRecord{"OnTemp_Breaker", 0, "Breaker", "onTemp", 3,
+                       {"Breaker", 1, 0}, {"longitudinal", 2, 2}, {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, 0},
+                       {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, 0}};
     QTest::addRow("CSchTableKA_Breaker::setCrossLineOffTemp") << QStringLiteral("CSchTableKA_Breaker::setCrossLineOffTemp")
-        << QStringLiteral("OffTemp_Breaker|0|Breaker|offTemp|4|Breaker:1:0|cross:2:1|Breaker:1:-:0|Breaker:1:0|Breaker:1:0|Breaker:1:-:0|Breaker:1:0|Breaker:1:-:0|Breaker:1:0|Breaker:1:0");
+        << ExpectedRecord{"OffTemp_Breaker", 0, "Breaker", "offTemp", 4,
+                       {"Breaker", 1, 0}, {"cross", 2, 1}, {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, 0},
+                       {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, 0}};
     QTest::addRow("CSchTableKA_Breaker::setCrossLineUndef") << QStringLiteral("CSchTableKA_Breaker::setCrossLineUndef")
-        << QStringLiteral("Undef_Breaker|0|Breaker|undef|5|Breaker:1:0|none:2:0|Breaker:1:-:0|Breaker:1:0|Breaker:1:0|Breaker:1:-:0|Breaker:1:0|Breaker:1:-:0|Breaker:1:0|Breaker:1:0");
+        << ExpectedRecord{"Undef_Breaker", 0, "Breaker", "undef", 5,
+                       {"Breaker", 1, 0}, {"none", 2, 0}, {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, 0},
+                       {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, "-", 0}, {"Breaker", 1, 0}, {"Breaker", 1, 0}};
     QTest::addRow("CSchTableKA_Disconnector::setCircleLineMain") << QStringLiteral("CSchTableKA_Disconnector::setCircleLineMain")
-        << QStringLiteral("Disconnector|3||main|0|disconnect_circle_line:2:10|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:2:2|6:2:6");
+        << ExpectedRecord{"Disconnector", 3, "", "main", 0,
+                       {"disconnect_circle_line", 2, 10}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 2, 2}, {"6", 2, 6}};
     QTest::addRow("CSchTableKA_Disconnector::setCircleLineOn") << QStringLiteral("CSchTableKA_Disconnector::setCircleLineOn")
-        << QStringLiteral("On_Disconnector|0|Disconnector|on|1|Disconnector:1:0|longitudinal:2:2|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:0|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:-:0|2:2:2|Disconnector:1:0");
+        << ExpectedRecord{"On_Disconnector", 0, "Disconnector", "on", 1,
+                       {"Disconnector", 1, 0}, {"longitudinal", 2, 2}, {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, 0},
+                       {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, "-", 0}, {"2", 2, 2}, {"Disconnector", 1, 0}};
     QTest::addRow("CSchTableKA_Disconnector::setCircleLineOff") << QStringLiteral("CSchTableKA_Disconnector::setCircleLineOff")
-        << QStringLiteral("Off_Disconnector|0|Disconnector|off|2|Disconnector:1:0|diag_30:2:3|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:0|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:-:0|2:2:2|Disconnector:1:0");
+        << ExpectedRecord{"Off_Disconnector", 0, "Disconnector", "off", 2,
+                       {"Disconnector", 1, 0}, {"diag_30", 2, 3}, {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, 0},
+                       {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, "-", 0}, {"2", 2, 2}, {"Disconnector", 1, 0}};
     QTest::addRow("CSchTableKA_Disconnector::setCircleLineOnTemp") << QStringLiteral("CSchTableKA_Disconnector::setCircleLineOnTemp")
-        << QStringLiteral("OnTemp_Disconnector|0|Disconnector|onTemp|3|Disconnector:1:0|longitudinal:2:2|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:0|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:-:0|2:2:2|Disconnector:1:0");
+        << ExpectedRecord{"OnTemp_Disconnector", 0, "Disconnector", "onTemp", 3,
+                       {"Disconnector", 1, 0}, {"longitudinal", 2, 2}, {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, 0},
+                       {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, "-", 0}, {"2", 2, 2}, {"Disconnector", 1, 0}};
     QTest::addRow("CSchTableKA_Disconnector::setCircleLineOffTemp") << QStringLiteral("CSchTableKA_Disconnector::setCircleLineOffTemp")
-        << QStringLiteral("OffTemp_Disconnector|0|Disconnector|offTemp|4|Disconnector:1:0|diag_30:2:3|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:0|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:-:0|2:2:2|Disconnector:1:0");
+        << ExpectedRecord{"OffTemp_Disconnector", 0, "Disconnector", "offTemp", 4,
+                       {"Disconnector", 1, 0}, {"diag_30", 2, 3}, {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, 0},
+                       {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, "-", 0}, {"2", 2, 2}, {"Disconnector", 1, 0}};
     QTest::addRow("CSchTableKA_Disconnector::setCircleLineUndef") << QStringLiteral("CSchTableKA_Disconnector::setCircleLineUndef")
-        << QStringLiteral("Undef_Disconnector|0|Disconnector|undef|5|Disconnector:1:0|none:2:0|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:0|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:0");
+        << ExpectedRecord{"Undef_Disconnector", 0, "Disconnector", "undef", 5,
+                       {"Disconnector", 1, 0}, {"none", 2, 0}, {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, 0},
+                       {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, 0}};
     QTest::addRow("CSchTableKA_Disconnector::setRectangleMain") << QStringLiteral("CSchTableKA_Disconnector::setRectangleMain")
-        << QStringLiteral("Disconnector|3||main|0|rectangle:2:2|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:0:4|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"Disconnector", 3, "", "main", 0,
+                       {"rectangle", 2, 2}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 0, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("CSchTableKA_Disconnector::setRectangleOn") << QStringLiteral("CSchTableKA_Disconnector::setRectangleOn")
-        << QStringLiteral("On_Disconnector|0|Disconnector|on|1|Disconnector:1:0|Disconnector:1:0|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:0|Disconnector:1:-:0|Disconnector:1:0|rgb(255,0,0):2:#ffff0000:0|Disconnector:1:0|Disconnector:1:0");
+        << ExpectedRecord{"On_Disconnector", 0, "Disconnector", "on", 1,
+                       {"Disconnector", 1, 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, 0},
+                       {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"rgb(255,0,0)", 2, "#ffff0000", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, 0}};
     QTest::addRow("CSchTableKA_Disconnector::setRectangleOff") << QStringLiteral("CSchTableKA_Disconnector::setRectangleOff")
-        << QStringLiteral("Off_Disconnector|0|Disconnector|off|2|Disconnector:1:0|Disconnector:1:0|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:0|Disconnector:1:-:0|Disconnector:1:0|rgb(0,255,0):2:#ff00ff00:0|Disconnector:1:0|Disconnector:1:0");
+        << ExpectedRecord{"Off_Disconnector", 0, "Disconnector", "off", 2,
+                       {"Disconnector", 1, 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, 0},
+                       {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"rgb(0,255,0)", 2, "#ff00ff00", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, 0}};
     QTest::addRow("CSchTableKA_Disconnector::setRectangleOnTemp") << QStringLiteral("CSchTableKA_Disconnector::setRectangleOnTemp")
-        << QStringLiteral("OnTemp_Disconnector|0|Disconnector|onTemp|3|On_Disconnector:1:0|On_Disconnector:1:0|On_Disconnector:1:-:0|On_Disconnector:1:0|On_Disconnector:1:0|On_Disconnector:1:-:0|On_Disconnector:1:0|On_Disconnector:1:-:0|On_Disconnector:1:0|On_Disconnector:1:0");
+        << ExpectedRecord{"OnTemp_Disconnector", 0, "Disconnector", "onTemp", 3,
+                       {"On_Disconnector", 1, 0}, {"On_Disconnector", 1, 0}, {"On_Disconnector", 1, "-", 0}, {"On_Disconnector", 1, 0}, {"On_Disconnector", 1, 0},
+                       {"On_Disconnector", 1, "-", 0}, {"On_Disconnector", 1, 0}, {"On_Disconnector", 1, "-", 0}, {"On_Disconnector", 1, 0}, {"On_Disconnector", 1, 0}};
     QTest::addRow("CSchTableKA_Disconnector::setRectangleOffTemp") << QStringLiteral("CSchTableKA_Disconnector::setRectangleOffTemp")
-        << QStringLiteral("OffTemp_Disconnector|0|Disconnector|offTemp|4|Off_Disconnector:1:0|Off_Disconnector:1:0|Off_Disconnector:1:-:0|Off_Disconnector:1:0|Off_Disconnector:1:0|Off_Disconnector:1:-:0|Off_Disconnector:1:0|Off_Disconnector:1:-:0|Off_Disconnector:1:0|Off_Disconnector:1:0");
+        << ExpectedRecord{"OffTemp_Disconnector", 0, "Disconnector", "offTemp", 4,
+                       {"Off_Disconnector", 1, 0}, {"Off_Disconnector", 1, 0}, {"Off_Disconnector", 1, "-", 0}, {"Off_Disconnector", 1, 0}, {"Off_Disconnector", 1, 0},
+                       {"Off_Disconnector", 1, "-", 0}, {"Off_Disconnector", 1, 0}, {"Off_Disconnector", 1, "-", 0}, {"Off_Disconnector", 1, 0}, {"Off_Disconnector", 1, 0}};
     QTest::addRow("CSchTableKA_Disconnector::setRectangleUndef") << QStringLiteral("CSchTableKA_Disconnector::setRectangleUndef")
-        << QStringLiteral("Undef_Disconnector|0|Disconnector|undef|5|Disconnector:1:0|Disconnector:1:0|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:0|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:-:0|Disconnector:1:0|Disconnector:1:0");
+        << ExpectedRecord{"Undef_Disconnector", 0, "Disconnector", "undef", 5,
+                       {"Disconnector", 1, 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, 0},
+                       {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, "-", 0}, {"Disconnector", 1, 0}, {"Disconnector", 1, 0}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setCircleLineMain") << QStringLiteral("CSchTableKA_ProtectedSwitch::setCircleLineMain")
-        << QStringLiteral("ProtectedSwitch|7||main|0|disconnect_circle_line:2:10|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|6:2:6|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"ProtectedSwitch", 7, "", "main", 0,
+                       {"disconnect_circle_line", 2, 10}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"6", 2, 6},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setCircleLineOn") << QStringLiteral("CSchTableKA_ProtectedSwitch::setCircleLineOn")
-        << QStringLiteral("On_ProtectedSwitch|0|ProtectedSwitch|on|1|ProtectedSwitch:1:0|longitudinal:2:2|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0");
+        << ExpectedRecord{"On_ProtectedSwitch", 0, "ProtectedSwitch", "on", 1,
+                       {"ProtectedSwitch", 1, 0}, {"longitudinal", 2, 2}, {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0},
+                       {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setCircleLineOff") << QStringLiteral("CSchTableKA_ProtectedSwitch::setCircleLineOff")
-        << QStringLiteral("Off_ProtectedSwitch|0|ProtectedSwitch|off|2|ProtectedSwitch:1:0|diag_30:2:3|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0");
+        << ExpectedRecord{"Off_ProtectedSwitch", 0, "ProtectedSwitch", "off", 2,
+                       {"ProtectedSwitch", 1, 0}, {"diag_30", 2, 3}, {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0},
+                       {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setCircleLineOnTemp") << QStringLiteral("CSchTableKA_ProtectedSwitch::setCircleLineOnTemp")
-        << QStringLiteral("OnTemp_ProtectedSwitch|0|ProtectedSwitch|onTemp|3|ProtectedSwitch:1:0|longitudinal:2:2|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0");
+        << ExpectedRecord{"OnTemp_ProtectedSwitch", 0, "ProtectedSwitch", "onTemp", 3,
+                       {"ProtectedSwitch", 1, 0}, {"longitudinal", 2, 2}, {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0},
+                       {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setCircleLineOffTemp") << QStringLiteral("CSchTableKA_ProtectedSwitch::setCircleLineOffTemp")
-        << QStringLiteral("OffTemp_ProtectedSwitch|0|ProtectedSwitch|offTemp|4|ProtectedSwitch:1:0|diag_30:2:3|red:2:#ffff0000:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0");
+        << ExpectedRecord{"OffTemp_ProtectedSwitch", 0, "ProtectedSwitch", "offTemp", 4,
+                       {"ProtectedSwitch", 1, 0}, {"diag_30", 2, 3}, {"red", 2, "#ffff0000", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0},
+                       {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setCircleLineUndef") << QStringLiteral("CSchTableKA_ProtectedSwitch::setCircleLineUndef")
-        << QStringLiteral("Undef_ProtectedSwitch|0|ProtectedSwitch|undef|5|ProtectedSwitch:1:0|none:2:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0");
+        << ExpectedRecord{"Undef_ProtectedSwitch", 0, "ProtectedSwitch", "undef", 5,
+                       {"ProtectedSwitch", 1, 0}, {"none", 2, 0}, {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0},
+                       {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setRectangleMain") << QStringLiteral("CSchTableKA_ProtectedSwitch::setRectangleMain")
-        << QStringLiteral("ProtectedSwitch|7||main|0|rectangle:2:2|none:2:0|voltage-class:2:#ffff0000:1|1:2:1|:0:4|voltage-class:2:#ffff0000:1|1:2:1|transparent:2:#00000000:0|2:0:2|6:2:6");
+        << ExpectedRecord{"ProtectedSwitch", 7, "", "main", 0,
+                       {"rectangle", 2, 2}, {"none", 2, 0}, {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"", 0, 4},
+                       {"voltage-class", 2, "#ffff0000", 1}, {"1", 2, 1}, {"transparent", 2, "#00000000", 0}, {"2", 0, 2}, {"6", 2, 6}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setRectangleOn") << QStringLiteral("CSchTableKA_ProtectedSwitch::setRectangleOn")
-        << QStringLiteral("On_ProtectedSwitch|0|ProtectedSwitch|on|1|ProtectedSwitch:1:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|rgb(255,0,0):2:#ffff0000:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0");
+        << ExpectedRecord{"On_ProtectedSwitch", 0, "ProtectedSwitch", "on", 1,
+                       {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0},
+                       {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"rgb(255,0,0)", 2, "#ffff0000", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setRectangleOff") << QStringLiteral("CSchTableKA_ProtectedSwitch::setRectangleOff")
-        << QStringLiteral("Off_ProtectedSwitch|0|ProtectedSwitch|off|2|ProtectedSwitch:1:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|rgb(0,255,0):2:#ff00ff00:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0");
+        << ExpectedRecord{"Off_ProtectedSwitch", 0, "ProtectedSwitch", "off", 2,
+                       {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0},
+                       {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"rgb(0,255,0)", 2, "#ff00ff00", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setRectangleOnTemp") << QStringLiteral("CSchTableKA_ProtectedSwitch::setRectangleOnTemp")
-        << QStringLiteral("OnTemp_ProtectedSwitch|0|ProtectedSwitch|onTemp|3|On_ProtectedSwitch:1:0|On_ProtectedSwitch:1:0|On_ProtectedSwitch:1:-:0|On_ProtectedSwitch:1:0|On_ProtectedSwitch:1:0|On_ProtectedSwitch:1:-:0|On_ProtectedSwitch:1:0|On_ProtectedSwitch:1:-:0|On_ProtectedSwitch:1:0|On_ProtectedSwitch:1:0");
+        << ExpectedRecord{"OnTemp_ProtectedSwitch", 0, "ProtectedSwitch", "onTemp", 3,
+                       {"On_ProtectedSwitch", 1, 0}, {"On_ProtectedSwitch", 1, 0}, {"On_ProtectedSwitch", 1, "-", 0}, {"On_ProtectedSwitch", 1, 0}, {"On_ProtectedSwitch", 1, 0},
+                       {"On_ProtectedSwitch", 1, "-", 0}, {"On_ProtectedSwitch", 1, 0}, {"On_ProtectedSwitch", 1, "-", 0}, {"On_ProtectedSwitch", 1, 0}, {"On_ProtectedSwitch", 1, 0}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setRectangleOffTemp") << QStringLiteral("CSchTableKA_ProtectedSwitch::setRectangleOffTemp")
-        << QStringLiteral("OffTemp_ProtectedSwitch|0|ProtectedSwitch|offTemp|4|Off_ProtectedSwitch:1:0|Off_ProtectedSwitch:1:0|Off_ProtectedSwitch:1:-:0|Off_ProtectedSwitch:1:0|Off_ProtectedSwitch:1:0|Off_ProtectedSwitch:1:-:0|Off_ProtectedSwitch:1:0|Off_ProtectedSwitch:1:-:0|Off_ProtectedSwitch:1:0|Off_ProtectedSwitch:1:0");
+        << ExpectedRecord{"OffTemp_ProtectedSwitch", 0, "ProtectedSwitch", "offTemp", 4,
+                       {"Off_ProtectedSwitch", 1, 0}, {"Off_ProtectedSwitch", 1, 0}, {"Off_ProtectedSwitch", 1, "-", 0}, {"Off_ProtectedSwitch", 1, 0}, {"Off_ProtectedSwitch", 1, 0},
+                       {"Off_ProtectedSwitch", 1, "-", 0}, {"Off_ProtectedSwitch", 1, 0}, {"Off_ProtectedSwitch", 1, "-", 0}, {"Off_ProtectedSwitch", 1, 0}, {"Off_ProtectedSwitch", 1, 0}};
     QTest::addRow("CSchTableKA_ProtectedSwitch::setRectangleUndef") << QStringLiteral("CSchTableKA_ProtectedSwitch::setRectangleUndef")
-        << QStringLiteral("Undef_ProtectedSwitch|0|ProtectedSwitch|undef|5|ProtectedSwitch:1:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:-:0|ProtectedSwitch:1:0|ProtectedSwitch:1:0");
+        << ExpectedRecord{"Undef_ProtectedSwitch", 0, "ProtectedSwitch", "undef", 5,
+                       {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0},
+                       {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, "-", 0}, {"ProtectedSwitch", 1, 0}, {"ProtectedSwitch", 1, 0}};
 }
 
 void TestTableKADefaults::builtInRecord()
 {
     QFETCH(QString, source);
-    QFETCH(QString, expected);
+    QFETCH(ExpectedRecord, expected);
     static CSchTableKA_Library table;
     const Style_TableKA_struct* r = nullptr;
     Style_TableKA_struct fresh;
@@ -459,7 +778,9 @@ void TestTableKADefaults::builtInRecord()
         op(&fresh);
         r = &fresh;
     }
-    QCOMPARE(describe(r), expected);
+    compareRecord(r, expected);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(r->parentIndex, -1);
     QVERIFY(effectiveTexts(r).isEmpty());
     for (const QColor& c : {r->colorCrossColor, r->colorFrameColor, r->colorFillColor})

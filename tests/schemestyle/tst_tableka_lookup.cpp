@@ -49,6 +49,7 @@ private slots:
     void elementName_data();
     void elementName();
     void heightCrossSize();
+    void renamedRecords();
 };
 
 void TestTableKALookup::builtInLookup_data()
@@ -276,6 +277,38 @@ void TestTableKALookup::heightCrossSize()
     QCOMPARE(table.getHeightCrossSize(6, 6), 4);
     QCOMPARE(table.getHeightCrossSize(3, 6), 6);
     QCOMPARE(table.getHeightCrossSize(0, 8), 8);
+}
+
+// Records renamed or added in place: a look-up never answers with a record
+// that no longer has the name; the next resolution run sees the new names.
+void TestTableKALookup::renamedRecords()
+{
+    CSchStyleOfScheme doc;
+    addRecord(doc, QStringLiteral("A"), QString(), 0);
+    addRecord(doc, QStringLiteral("B"), QString(), 0);
+    CSchTableKA_Library& table = *doc.tableKA_Library;
+    table.styles[0]->mask = QStringLiteral("circle");
+    table.styles[0]->maskMode = 2;
+    table.styles[0]->state = QStringLiteral("main");
+    table.styles[1]->mask = QStringLiteral("A");
+    table.styles[1]->maskMode = 1;
+    table.styles[1]->state = QStringLiteral("main");
+    table.initAttributesForAllStates();
+    QCOMPARE(table.getMaskFromStyle(QStringLiteral("A")), QStringLiteral("circle"));
+    QCOMPARE(table.styles[1]->maskEffective, QStringLiteral("circle"));
+
+    table.styles[0]->name = QStringLiteral("C");
+    QCOMPARE(table.getMaskFromStyle(QStringLiteral("A")), QString());
+    QCOMPARE(table.getMaskFromStyle(QStringLiteral("C")), QStringLiteral("circle"));
+    table.initAttributesForAllStates();
+    QCOMPARE(table.styles[1]->maskEffective, QString());
+
+    addRecord(doc, QStringLiteral("A"), QString(), 0);
+    table.styles[2]->mask = QStringLiteral("rhomb");
+    table.styles[2]->maskMode = 2;
+    QCOMPARE(table.getSizeFromParent(QStringLiteral("A")), QString());
+    table.initAttributesForAllStates();
+    QCOMPARE(table.getMaskFromStyle(QStringLiteral("A")), QStringLiteral("rhomb"));
 }
 
 QTEST_GUILESS_MAIN(TestTableKALookup)

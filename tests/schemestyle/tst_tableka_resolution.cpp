@@ -1,6 +1,5 @@
 #include "cschcolorstylelibrary.h"
 #include "cschtableka_library.h"
-#include "cschxmlnode_p.h"
 
 #include "tableka_testutil.h"
 
@@ -157,14 +156,14 @@ void TestTableKAResolution::computedLengthIsWrittenAsNumber()
     QCOMPARE(breaker->heigthCrossMode, 3);
     QCOMPARE(breaker->heigthCross, QStringLiteral("6"));
 
-    CSchXmlNode section(QStringLiteral("TableKA"));
-    t.table.serializeNode(&section);
-    QCOMPARE(section.children().first()->attribute(QStringLiteral("heigthCross")), QStringLiteral("6"));
-
     QDomDocument doc;
     QDomElement root = doc.createElement(QStringLiteral("Varno_StyleOfScheme"));
     doc.appendChild(root);
-    root.appendChild(section.toDomElement(doc));
+    QDomElement section = doc.createElement(QStringLiteral("TableKA"));
+    root.appendChild(section);
+    t.table.serialize(doc, section);
+    QCOMPARE(section.firstChildElement().attribute(QStringLiteral("heigthCross")), QStringLiteral("6"));
+
     CSchTableKA_Library again;
     again.fill(doc);
     QCOMPARE(again.styles.first()->heigthCrossMode, 2);

@@ -1,7 +1,7 @@
 #include "cschtableka_library.h"
-#include "cschxmlnode_p.h"
 #include "ctarvek.h"
 
+#include "savedsection_testutil.h"
 #include "tableka_testutil.h"
 
 #include <QtTest>
@@ -29,24 +29,6 @@ QStringList allRecords(const CSchTableKA_Library& table)
     for (const Style_TableKA_struct* r : table.styles)
         out << textsAndModes(r);
     return out;
-}
-
-QStringList attributeNames(const CSchXmlNode* node)
-{
-    QStringList names;
-    for (const auto& a : node->attributes())
-        names << a.first;
-    return names;
-}
-
-// Puts a written section under a root so that the readers find it.
-QDomDocument asDocument(const CSchXmlNode& section, const QString& rootName)
-{
-    QDomDocument doc;
-    QDomElement root = doc.createElement(rootName);
-    doc.appendChild(root);
-    root.appendChild(section.toDomElement(doc));
-    return doc;
 }
 
 const QStringList kVarnoRecords = {
@@ -146,22 +128,22 @@ void TestTableKASections::streamReaderReplacesAndStopsAtSectionEnd()
 
 void TestTableKASections::varnoRoundTrip()
 {
-    CSchTableKA_Library table;
+    CSchStyleOfScheme saved;
+    CSchTableKA_Library& table = *saved.tableKA_Library;
     table.fill(readTableKAFixture(QStringLiteral("tableka-varno-section.vstyle")));
-    CSchXmlNode section(QStringLiteral("TableKA"));
-    table.serializeNode(&section);
-    QCOMPARE(section.children().size(), 5);
-    const CSchXmlNode* main = section.children()[0];
-    QCOMPARE(attributeNames(main),
+    const SavedElement section = savedSection(saved, QStringLiteral("TableKA"));
+    QCOMPARE(section.children.size(), 5);
+    const SavedElement& main = section.children[0];
+    QCOMPARE(main.attributeNames(),
              (QStringList{"name", "parentName", "state", "mask", "cross", "colorCross", "widthCross",
                           "heigthCross", "widthFrame", "colorFrame", "colorFill", "diametr", "size"}));
-    QCOMPARE(main->attribute(QStringLiteral("parentName"), QStringLiteral("absent")), QString());
-    QCOMPARE(main->attribute(QStringLiteral("colorFill")), QStringLiteral("#FF0000"));
-    QCOMPARE(section.children()[1]->attribute(QStringLiteral("colorFill")), QStringLiteral("#ON"));
-    QCOMPARE(section.children()[1]->attribute(QStringLiteral("mask")), QStringLiteral("#Breaker"));
+    QCOMPARE(main.attribute(QStringLiteral("parentName"), QStringLiteral("absent")), QString());
+    QCOMPARE(main.attribute(QStringLiteral("colorFill")), QStringLiteral("#FF0000"));
+    QCOMPARE(section.children[1].attribute(QStringLiteral("colorFill")), QStringLiteral("#ON"));
+    QCOMPARE(section.children[1].attribute(QStringLiteral("mask")), QStringLiteral("#Breaker"));
 
     CSchTableKA_Library again;
-    again.fill(asDocument(section, QStringLiteral("Varno_StyleOfScheme")));
+    again.fill(savedDocument(saved));
     QCOMPARE(allRecords(again), kVarnoRecords);
 
     // The DOM writer gives the same elements.
@@ -198,25 +180,25 @@ void TestTableKASections::readOstrel()
 
 void TestTableKASections::ostrelRoundTrip()
 {
-    CSchTableKA_Library table;
+    CSchStyleOfScheme saved;
+    CSchTableKA_Library& table = *saved.tableKA_Library;
     table.fillOstrelXStyle(readTableKAFixture(QStringLiteral("tableka-ostrel-section.xstyle")), m_catalogue);
-    CSchXmlNode section(QStringLiteral("TableKA"));
-    table.serializeOstrelXStyleNode(&section, m_catalogue);
-    const CSchXmlNode* main = section.children()[0];
-    QCOMPARE(attributeNames(main),
+    const SavedElement section = savedSection(saved, QStringLiteral("TableKA"), m_catalogue);
+    const SavedElement& main = section.children[0];
+    QCOMPARE(main.attributeNames(),
              (QStringList{"name", "IsUsed", "mask", "cross", "colorCross", "widthCross", "heigthCross",
                           "widthFrame", "colorFrame", "colorFill", "diametr", "size"}));
-    QCOMPARE(main->attribute(QStringLiteral("name")), QStringLiteral("ВЫКЛЮЧАТЕЛЬ"));
-    QCOMPARE(main->attribute(QStringLiteral("IsUsed")), QStringLiteral("1"));
-    const CSchXmlNode* on = section.children()[1];
-    QCOMPARE(attributeNames(on).mid(0, 3), (QStringList{"name", "parentName", "IsUsed"}));
-    QCOMPARE(on->attribute(QStringLiteral("mask")), QStringLiteral("#ВЫКЛЮЧАТЕЛЬ"));
-    QVERIFY(!on->hasAttribute(QStringLiteral("state")));
+    QCOMPARE(main.attribute(QStringLiteral("name")), QStringLiteral("ВЫКЛЮЧАТЕЛЬ"));
+    QCOMPARE(main.attribute(QStringLiteral("IsUsed")), QStringLiteral("1"));
+    const SavedElement& on = section.children[1];
+    QCOMPARE(on.attributeNames().mid(0, 3), (QStringList{"name", "parentName", "IsUsed"}));
+    QCOMPARE(on.attribute(QStringLiteral("mask")), QStringLiteral("#ВЫКЛЮЧАТЕЛЬ"));
+    QVERIFY(!on.hasAttribute(QStringLiteral("state")));
 
     // Read back through the translation table, nothing changes: the
     // voltage-class colours in particular come back as own values.
     CSchTableKA_Library again;
-    again.fillOstrelXStyle(asDocument(section, QStringLiteral("Styles")), m_catalogue);
+    again.fillOstrelXStyle(savedDocument(saved, m_catalogue), m_catalogue);
     QCOMPARE(allRecords(again), allRecords(table));
 
     QDomDocument doc;
@@ -315,12 +297,11 @@ void TestTableKASections::nullArguments()
     table.fillOstrelXStyle(ostrel, nullptr);
     QCOMPARE(table.styleCount, 0);
     table.fillStreamReader(nullptr);
-    table.serializeNode(nullptr);
-    table.serializeOstrelXStyleNode(nullptr, m_catalogue);
     table.fill(readTableKAFixture(QStringLiteral("tableka-varno-section.vstyle")));
-    CSchXmlNode section(QStringLiteral("TableKA"));
-    table.serializeOstrelXStyleNode(&section, nullptr);
-    QVERIFY(section.children().isEmpty());
+    QDomDocument target;
+    QDomElement section = target.createElement(QStringLiteral("TableKA"));
+    table.serializeOstrelXStyle(target, section, nullptr);
+    QVERIFY(!section.hasChildNodes());
     QDomDocument doc;
     table.serialize(doc, QDomElement());
     QCOMPARE(table.styleCount, 5);

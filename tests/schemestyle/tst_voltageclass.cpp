@@ -1,6 +1,6 @@
 #include "cschvoltageclasslibrary.h"
-#include "cschxmlnode_p.h"
 #include "ctarvek.h"
+#include "savedsection_testutil.h"
 #include "scopedcurrentdir.h"
 
 #include <QDomDocument>
@@ -139,15 +139,12 @@ private slots:
 
     void writer()
     {
-        CSchVoltageClassLibrary lib;
-        CSchXmlNode empty("VoltageClass");
-        lib.serializeNode(&empty);
-        QCOMPARE(empty.toXml(), QString("<VoltageClass/>\n"));
+        CSchStyleOfScheme saved;
+        CSchVoltageClassLibrary& lib = *saved.voltageClassLibrary;
+        QCOMPARE(savedSectionText(saved, "VoltageClass"), QString("<VoltageClass/>\n"));
 
         lib.setVoltageClass({new VOLTAGE_CLASS_struct{"6kV", ""}, new VOLTAGE_CLASS_struct{"Ug<en", "rgb(1,2,3)"}});
-        CSchXmlNode section("VoltageClass");
-        lib.serializeNode(&section);
-        QCOMPARE(section.toXml(), QString("<VoltageClass>\n"
+        QCOMPARE(savedSectionText(saved, "VoltageClass"), QString("<VoltageClass>\n"
                                           "    <Voltage name=\"6kV\" value=\"\"/>\n"
                                           "    <Voltage name=\"Ug&lt;en\" value=\"rgb(1,2,3)\"/>\n"
                                           "</VoltageClass>\n"));
