@@ -514,6 +514,8 @@ QRect shiftedBox(const CSchStyleFigure* fig, float k)
 
 void CSchStyleFigure::drawCircle(QPainter* painter, const QRect& rect)
 {
+    if (!painter)
+        return;
     calcXYDiameter(rect);
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->drawEllipse(shiftedBox(this, blinkFactor()));
@@ -522,6 +524,8 @@ void CSchStyleFigure::drawCircle(QPainter* painter, const QRect& rect)
 
 void CSchStyleFigure::drawSquare(QPainter* painter, const QRect& rect)
 {
+    if (!painter)
+        return;
     calcXYDiameter(rect);
     const QRect box = shiftedBox(this, blinkFactor());
     painter->drawRects(&box, 1);
@@ -529,6 +533,8 @@ void CSchStyleFigure::drawSquare(QPainter* painter, const QRect& rect)
 
 void CSchStyleFigure::drawPlus(QPainter* painter, const QRect& rect)
 {
+    if (!painter)
+        return;
     calcXYDiameter(rect);
     const QRect box = shiftedBox(this, blinkFactor());
     const qint64 h = diameter / 2;
@@ -540,6 +546,8 @@ void CSchStyleFigure::drawPlus(QPainter* painter, const QRect& rect)
 
 void CSchStyleFigure::drawKrest(QPainter* painter, const QRect& rect, QColor objColor)
 {
+    if (!painter)
+        return;
     calcXYDiameter(rect);
     const QRect box = shiftedBox(this, blinkFactor());
     const qint64 d = diameter;
@@ -576,6 +584,8 @@ void CSchStyleFigure::calcArc()
 
 void CSchStyleFigure::drawArc(QPainter* painter, const QRect& rect)
 {
+    if (!painter)
+        return;
     calcXYDiameter(rect);
     calcArc();
     painter->setRenderHint(QPainter::Antialiasing, true);
@@ -636,6 +646,8 @@ float CSchStyleFigure::calcDiameter(const QSizeF& size) const
 
 void CSchStyleFigure::drawTriangle(QPainter* painter, const QRect& rect)
 {
+    if (!painter)
+        return;
     const Box b(rect);
     const float k = blinkFactor();
     triangleCornerSize = calcTriangleCornerSize(QSizeF(double(b.w), double(b.h)));
@@ -689,6 +701,8 @@ void CSchStyleFigure::drawTriangle(QPainter* painter, const QRect& rect)
 
 void CSchStyleFigure::drawCorner(QPainter* painter, const QRect& rect)
 {
+    if (!painter)
+        return;
     const Box b(rect);
     const float k = blinkFactor();
     const float len = sizeAbsolute == -1 ? float(sizeWidth)

@@ -95,6 +95,24 @@ private slots:
         style.draw(nullptr, QRect(0, 0, 30, 30), 0); // a null painter draws nothing
         style.styleFigure->setTemplateByIndex(3);
         style.styleFigure->draw(nullptr, QRect(0, 0, 30, 30), Qt::red, 0, false);
+        CSchStyleFigure* f = style.styleFigure;
+        const QRect r(0, 0, 30, 30);
+        f->drawTriangle(nullptr, r);
+        f->drawCorner(nullptr, r);
+        f->drawCircle(nullptr, r);
+        f->drawSquare(nullptr, r);
+        f->drawPlus(nullptr, r);
+        f->drawKrest(nullptr, r, Qt::red);
+        f->drawArc(nullptr, r);
+        f->drawQuestion(nullptr, r);
+        f->drawK(nullptr, r);
+        f->drawP(nullptr, r);
+        style.styleBorder->setTemplateByIndex(2);
+        style.styleBorder->draw(nullptr, r);
+        style.styleBorder->drawLine(nullptr, QLineF(0, 0, 1, 1));
+        style.styleBackground->setTemplateByIndex(2);
+        style.styleBackground->draw(nullptr, r);
+        style.styleBackground->drawPolygon(nullptr, QPolygonF());
     }
 
     void figureGeometry_data()
