@@ -2,7 +2,9 @@
 //   Load<dialect>/5000        vs Load<dialect>/500 (time per style, fresh library;
 //                              Varno on both roads and Ostrel)
 //   TenthLoad                 vs FirstLoad (one library loading the same Ostrel
-//                              file again; each load adds 602 translation pairs)
+//                              file for the tenth time, each load adding 602
+//                              translation pairs, against a fresh library's first
+//                              load after the same nine loads elsewhere)
 //   DrawStyle                 vs DrawState (a style with solid fill, outline and
 //                              circle figure in a 52 x 88 box, against the built-in
 //                              state "composite_68_normal" drawn at zoom and object
@@ -21,6 +23,10 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <map>
 
@@ -99,19 +105,31 @@ void Load(benchmark::State& state)
         benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void loadTimedAfter(benchmark::State& state, int earlierLoads)
+// Both loads are timed after the same nine loads, on a settled heap: glibc
+// defers the work for small blocks freed by an earlier load (the previous
+// style file's document tree) to the next large allocation, which would
+// charge the previous load's clean-up to whichever load comes next.
+void loadTimedAfterNine(benchmark::State& state, bool sameLibrary)
 {
     const QString path = g_ostrel[500];
     for (auto _ : state) {
         state.PauseTiming();
         auto* library = new CSchStylesLibrary;
-        for (int i = 0; i < earlierLoads; ++i)
+        for (int i = 0; i < 9; ++i)
             library->loadLibrary(path, false);
+        if (!sameLibrary) {
+            delete library;
+            library = new CSchStylesLibrary;
+        }
+        const int pairsBefore = library->translateCount;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
         state.ResumeTiming();
         library->loadLibrary(path, false);
         state.PauseTiming();
-        if (library->translateCount != 602 * (earlierLoads + 1))
-            state.SkipWithError("wrong translation count");
+        if (library->translateCount != pairsBefore + 602 || library->styleCount != 500)
+            state.SkipWithError("wrong counts");
         delete library;
         state.ResumeTiming();
     }
@@ -119,12 +137,12 @@ void loadTimedAfter(benchmark::State& state, int earlierLoads)
 
 void FirstLoad(benchmark::State& state)
 {
-    loadTimedAfter(state, 0);
+    loadTimedAfterNine(state, false);
 }
 
 void TenthLoad(benchmark::State& state)
 {
-    loadTimedAfter(state, 9);
+    loadTimedAfterNine(state, true);
 }
 
 const QRect kBox(6, 4, 52, 88);

@@ -280,22 +280,62 @@ void CSchStylesLibrary::fillStylesVarno()
 
 bool CSchStylesLibrary::readOstrelVarnoTranslate(const QString& fileName)
 {
-    if (!parseDom(fileName, &translateDocument))
+    // One streaming pass: the table is read again before every load, and a
+    // document tree of it each time would be built only to be thrown away.
+    QByteArray bytes;
+    if (!readXmlBytes(fileName, &bytes))
         return false;
-    const QDomElement translation = translateDocument.documentElement().firstChildElement(QStringLiteral("Translation"));
-    const QString tag = QStringLiteral("Attr");
-    for (QDomElement e = translation.firstChildElement(tag); !e.isNull(); e = e.nextSiblingElement(tag)) {
-        auto* pair = new Styles_Translate_struct;
-        pair->nameOstrel = e.attribute(QStringLiteral("nameOstrel"));
-        pair->nameVarno = e.attribute(QStringLiteral("nameVarno"));
+    translateDocument.clear();
+    QXmlStreamReader reader(bytes);
+    QVector<QPair<QString, QString>> read;
+    if (!reader.readNextStartElement())
+        return false;
+    bool seenTranslation = false;
+    while (reader.readNextStartElement()) {
+        if (!seenTranslation && reader.name() == QLatin1String("Translation")) {
+            seenTranslation = true;
+            while (reader.readNextStartElement()) {
+                if (reader.name() == QLatin1String("Attr")) {
+                    const QXmlStreamAttributes attrs = reader.attributes();
+                    read.append(qMakePair(attrs.value(QLatin1String("nameOstrel")).toString(),
+                                          attrs.value(QLatin1String("nameVarno")).toString()));
+                }
+                TarvekXml::skipElement(&reader);
+            }
+        } else {
+            TarvekXml::skipElement(&reader);
+        }
+    }
+    if (reader.hasError()) // broken off or malformed inside the root
+        return false;
+    // Past the root's end Qt reports a premature end; anything else there is a fault.
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+        return false;
+
+    // A pair of a word already held shares the texts of its first pair, so
+    // that the list grows by its records only.
+    syncTranslateIndex();
+    translates.reserve(translates.size() + read.size());
+    for (const auto& texts : qAsConst(read)) {
+        auto* pair = new Styles_Translate_struct{texts.first, texts.second};
+        const auto it = m_translateIndex.constFind(pair->nameOstrel);
+        if (it != m_translateIndex.constEnd()) {
+            const Styles_Translate_struct* first = translates.at(it.value());
+            if (first && first->nameOstrel == pair->nameOstrel) {
+                pair->nameOstrel = first->nameOstrel;
+                if (first->nameVarno == pair->nameVarno)
+                    pair->nameVarno = first->nameVarno;
+            }
+        }
         translates.append(pair);
     }
     translateCount = translates.size();
-    translateDocument.clear();
     return true;
 }
 
-QString CSchStylesLibrary::getTranslate(const QString& word) const
+void CSchStylesLibrary::syncTranslateIndex() const
 {
     // The list only grows between clears; the index follows it and keeps the
     // first pair of every word, as a scan in order would find it.
@@ -308,6 +348,11 @@ QString CSchStylesLibrary::getTranslate(const QString& word) const
         if (pair && !m_translateIndex.contains(pair->nameOstrel))
             m_translateIndex.insert(pair->nameOstrel, m_indexedCount);
     }
+}
+
+QString CSchStylesLibrary::getTranslate(const QString& word) const
+{
+    syncTranslateIndex();
     const auto it = m_translateIndex.constFind(word);
     if (it == m_translateIndex.constEnd())
         return word;

@@ -79,6 +79,7 @@ private:
     void deleteStyles();
     void deleteTranslates();
     bool beginLoad(bool withSystemStyles);
+    void syncTranslateIndex() const;
 
     // First pair of each Ostrel word, kept in step with `translates`.
     mutable QHash<QString, int> m_translateIndex;

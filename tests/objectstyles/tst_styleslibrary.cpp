@@ -276,6 +276,37 @@ private slots:
         QVERIFY(library.readOstrelVarnoTranslate(fixturePath("translation-other-root.xml")));
     }
 
+    void translationFileForms()
+    {
+        CSchStylesLibrary library;
+        QVERIFY(m_dir->write("two.xml", "<any><Translation><Attr nameOstrel=\"x\"/><Other><Attr nameOstrel=\"in\"/></Other>"
+                                        "<Attr nameVarno=\"v\" extra=\"1\"/></Translation>"
+                                        "<Translation><Attr nameOstrel=\"z\" nameVarno=\"w\"/></Translation></any>"));
+        QVERIFY(library.readOstrelVarnoTranslate(m_dir->filePath("two.xml")));
+        QCOMPARE(library.translateCount, 2);
+        QCOMPARE(library.translates.at(0)->nameOstrel, QStringLiteral("x"));
+        QVERIFY(library.translates.at(0)->nameVarno.isEmpty());
+        QVERIFY(library.translates.at(1)->nameOstrel.isEmpty());
+        QCOMPARE(library.translates.at(1)->nameVarno, QStringLiteral("v"));
+        QVERIFY(library.translateDocument.isNull());
+        // Nothing is appended from a file that is not well-formed, wherever the fault lies.
+        QVERIFY(m_dir->write("extra.xml", "<a><Translation><Attr nameOstrel=\"x\"/></Translation></a><b/>"));
+        QVERIFY(m_dir->write("broken.xml", "<a><Translation><Attr nameOstrel=\"x\"/></Translation>"));
+        QVERIFY(m_dir->write("bomb.xml", entityBomb()));
+        for (const char* name : {"extra.xml", "broken.xml", "bomb.xml"})
+            QVERIFY2(!library.readOstrelVarnoTranslate(m_dir->filePath(name)), name);
+        QCOMPARE(library.translateCount, 2);
+        // A second reading of the same table shares the texts of the first.
+        library.readOstrelVarnoTranslate(library.translateFileName);
+        library.readOstrelVarnoTranslate(library.translateFileName);
+        QCOMPARE(library.translateCount, 2 + 2 * 602);
+        const Styles_Translate_struct* a = library.translates.at(2);
+        const Styles_Translate_struct* b = library.translates.at(2 + 602);
+        QCOMPARE(b->nameOstrel, a->nameOstrel);
+        QVERIFY(b->nameOstrel.isSharedWith(a->nameOstrel));
+        QVERIFY(b->nameVarno.isSharedWith(a->nameVarno));
+    }
+
     // Bad files give a clear result on both roads, in bounded time.
     void badInput_data()
     {
