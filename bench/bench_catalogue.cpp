@@ -89,15 +89,13 @@ void TokeniseLibrary(benchmark::State& state)
         benchmark::DoNotOptimize(tokenise(kLibrary));
 }
 
+// Timed with its teardown, as the reference's document is: loadLibrary
+// clears what the previous round read before it reads again.
 void DomLoadLibrary(benchmark::State& state)
 {
     CTarvek lib;
-    for (auto _ : state) {
-        state.PauseTiming();
-        lib.clear();
-        state.ResumeTiming();
+    for (auto _ : state)
         benchmark::DoNotOptimize(lib.loadLibrary(kLibrary, nullptr, nullptr, nullptr));
-    }
 }
 
 void DomSetContentLibrary(benchmark::State& state)

@@ -20,8 +20,10 @@ public:
     // Every "$" becomes "#" and the blue and red digit pairs swap places.
     static QString convertDollarColor(const QString& text);
     // library may be null: then no word is translated.
+    // A decimal number becomes "#" and its hexadecimal digits as they stand (no swap, no padding).
     static QString getColorFromAttr(const QDomElement& element, const QString& attributeName,
                                     CTarvek* library);
+    // Alpha is dropped; an invalid colour gives "$000000".
     static QString convertColorToDollar(const QColor& colour);
 };
 

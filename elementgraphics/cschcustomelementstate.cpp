@@ -35,6 +35,10 @@ void CSchCustomElementState::setColorFill(const QColor& fill)
     }
 }
 
+void CSchCustomElementState::setColorFill(const QString&)
+{
+}
+
 void CSchCustomElementState::setColorStroke(const QColor& stroke, bool)
 {
     // The host colours a custom element outright: the flag is not consulted.

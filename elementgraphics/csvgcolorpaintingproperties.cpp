@@ -1,4 +1,5 @@
 #include "csvgcolorpaintingproperties.h"
+#include "tarvekxmlreader_p.h"
 
 #include <QSet>
 #include <QStringList>
@@ -162,55 +163,60 @@ void CSvgColorPaintingProperties::clear()
     opacityText.clear();
 }
 
-void CSvgColorPaintingProperties::readAttributes(const QString& fill, const QString& stroke,
-                                                 const QString& strokeWidthAttr,
-                                                 const QString& opacityAttr)
+namespace {
+
+// Fill, stroke, stroke width and opacity, the same on both roads.
+void readPaintAttributes(CSvgColorPaintingProperties* p, const TarvekXml::AttributeSource& attrs)
 {
     bool error = false;
 
-    fillText = fill;
-    fillSpecified = !fill.isEmpty();
-    fillColor = fillSpecified ? GetColorFromString(fill, &error) : QColor(0, 0, 0, 0);
+    const QString fill = attrs.text(QLatin1String("fill"));
+    p->fillText = fill;
+    p->fillSpecified = !fill.isEmpty();
+    p->fillColor = p->fillSpecified ? CSvgColorPaintingProperties::GetColorFromString(fill, &error) : QColor(0, 0, 0, 0);
 
-    strokeText = stroke;
-    strokeSpecified = !stroke.isEmpty();
-    strokeColor = strokeSpecified ? GetColorFromString(stroke, &error) : QColor(0, 0, 0, 0);
+    const QString stroke = attrs.text(QLatin1String("stroke"));
+    p->strokeText = stroke;
+    p->strokeSpecified = !stroke.isEmpty();
+    p->strokeColor =
+        p->strokeSpecified ? CSvgColorPaintingProperties::GetColorFromString(stroke, &error) : QColor(0, 0, 0, 0);
 
-    strokeWidthText = strokeWidthAttr;
-    if (!strokeWidthAttr.isEmpty()) {
-        float w = strokeWidthAttr.toFloat();
+    const QString strokeWidth = attrs.text(QLatin1String("stroke-width"));
+    p->strokeWidthText = strokeWidth;
+    if (!strokeWidth.isEmpty()) {
+        float w = strokeWidth.toFloat();
         // "nan", "inf" and overflowing texts would poison every pen width derived from it.
         if (!std::isfinite(w))
             w = 0.0f;
-        strokeWidthOrigin = w;
-        strokeWidth = w < 0.0f ? 1.0f : w;
+        p->strokeWidthOrigin = w;
+        p->strokeWidth = w < 0.0f ? 1.0f : w;
     }
 
-    opacityText = opacityAttr;
-    if (opacityAttr.isEmpty()) {
-        opacity = 1.0f;
+    const QString opacity = attrs.text(QLatin1String("opacity"));
+    p->opacityText = opacity;
+    if (opacity.isEmpty()) {
+        p->opacity = 1.0f;
     } else {
-        const float o = opacityAttr.toFloat();
-        opacity = (o >= 0.0f && o <= 1.0f) ? o : 1.0f; // NaN counts as out of range
+        const float o = opacity.toFloat();
+        p->opacity = (o >= 0.0f && o <= 1.0f) ? o : 1.0f; // NaN counts as out of range
     }
 }
 
+} // namespace
+
 void CSvgColorPaintingProperties::fill(const QDomElement& e)
 {
-    readAttributes(e.attribute(QStringLiteral("fill")), e.attribute(QStringLiteral("stroke")),
-                   e.attribute(QStringLiteral("stroke-width")), e.attribute(QStringLiteral("opacity")));
+    readPaintAttributes(this, TarvekXml::AttributeSource(e));
 }
 
 void CSvgColorPaintingProperties::fill_StreamReader(QXmlStreamReader* reader)
 {
     if (!reader)
         return;
-    const QXmlStreamAttributes attrs = reader->attributes();
-    readAttributes(attrs.value(QLatin1String("fill")).toString(),
-                   attrs.value(QLatin1String("stroke")).toString(),
-                   attrs.value(QLatin1String("stroke-width")).toString(),
-                   attrs.value(QLatin1String("opacity")).toString());
+    const TarvekXml::AttributeSource attrs(*reader);
+    readPaintAttributes(this, attrs);
 
+    // Only the stream road reads the custom colours.
     bool error = false;
     struct Custom
     {
@@ -226,7 +232,7 @@ void CSvgColorPaintingProperties::fill_StreamReader(QXmlStreamReader* reader)
         {"custom-color2", &customColor2Text, &customColor2, &customColor2Specified, QColor(0, 0, 170)},
     };
     for (const Custom& c : customs) {
-        *c.text = attrs.value(QLatin1String(c.name)).toString();
+        *c.text = attrs.text(QLatin1String(c.name));
         *c.specified = !c.text->isEmpty();
         *c.color = *c.specified ? GetColorFromString(*c.text, &error) : c.emptyColor;
     }

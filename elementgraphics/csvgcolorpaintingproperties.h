@@ -27,10 +27,14 @@ public:
 
     void setFill(const QColor& color, bool force);
     void setStroke(const QColor& color, bool force);
+    // The text forms: ignored where the file specified the colour (setStroke unless forced);
+    // a text that is no colour gives white fill or black stroke.
     void setFill(const QString& text);
     void setStroke(const QString& text, bool force);
+    // Takes effect only when forced and the file gave no width; the width is then not written back.
     void setStrokeWidth(float width, bool force);
     void setStrokeWidth_Custom(float width, bool force);
+    // The drawing width only; strokeWidthOrigin keeps the width to return to.
     void setBlinkingStrokeWidth(float width);
     void copyFromColorPaintingProperties(CSvgColorPaintingProperties* other);
 
@@ -40,6 +44,7 @@ public:
     static QColor GetSpecifiedPaintColor(const QString& name, bool* error);
 
     // Colour comparison and correction against a background.
+    // isSimilarColors: squared RGBA distance at most `tolerance`; isSimilarBrightness: luma difference below it.
     static bool isSimilarColors(const QColor& color, const QColor& other, int tolerance);
     static bool isSimilarBrightness(const QColor& color, const QColor& other, int tolerance);
     static QColor getBlackWhiteColor(const QColor& color);
@@ -65,6 +70,7 @@ public:
     static QColor getCorrectedFromBkgColor_Style(const QColor& color, const QColor& background);
     static QColor getCorrectedFromBkgColor_Brightness(const QColor& color, const QColor& background, int step);
     static QColor getCorrectedFromBkgColor_Brightness_2(const QColor& color, const QColor& background, int step);
+    // `changed` (may be null) says whether a corrected colour came back.
     static QColor getCorrectedContrast(const QColor& color, const QColor& background, bool* changed);
 
     QString fillText;
@@ -95,10 +101,6 @@ public:
     QString customColor2Text;
     QColor customColor2;
     bool customColor2Specified;
-
-private:
-    void readAttributes(const QString& fill, const QString& stroke, const QString& strokeWidth,
-                        const QString& opacity);
 };
 
 #endif // CSVGCOLORPAINTINGPROPERTIES_H

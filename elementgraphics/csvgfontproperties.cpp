@@ -1,4 +1,5 @@
 #include "csvgfontproperties.h"
+#include "tarvekxmlreader_p.h"
 
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -65,48 +66,48 @@ void CSvgFontProperties::clear()
     fontVariant.clear();
 }
 
-void CSvgFontProperties::readAttributes(const QString& family, const QString& size, const QString& weight,
-                                        const QString& style, const QString& stretch,
-                                        const QString& sizeAdjust, const QString& variant)
-{
-    fontFamily = family.isEmpty() ? QStringLiteral("Arial") : family;
-    fontSize = size.isEmpty() ? QStringLiteral("10") : size;
-    fontPixelSize = fontSize.toInt(nullptr, 10);
-    fontWeight = checkCorrectFontWeight(weight) ? weight : QStringLiteral("normal");
-    fontStyle = checkCorrectFontStyle(style) ? style : QStringLiteral("normal");
-    fontStretch = checkCorrectFontStretch(stretch) ? stretch : QStringLiteral("normal");
-    fontSizeAdjust = sizeAdjust.isEmpty() ? QStringLiteral("none") : sizeAdjust;
-    fontVariant = variant.isEmpty() ? QStringLiteral("none") : variant;
+namespace {
 
-    font.setFamily(fontFamily);
+// The font attributes, the same on both roads; an absent or unusable one
+// reads as its SVG default.
+void readFontAttributes(CSvgFontProperties* p, const TarvekXml::AttributeSource& attrs)
+{
+    const QString family = attrs.text(QLatin1String("font-family"));
+    const QString size = attrs.text(QLatin1String("font-size"));
+    const QString weight = attrs.text(QLatin1String("font-weight"));
+    const QString style = attrs.text(QLatin1String("font-style"));
+    const QString stretch = attrs.text(QLatin1String("font-stretch"));
+    const QString sizeAdjust = attrs.text(QLatin1String("font-size-adjust"));
+    const QString variant = attrs.text(QLatin1String("font-variant"));
+
+    p->fontFamily = family.isEmpty() ? QStringLiteral("Arial") : family;
+    p->fontSize = size.isEmpty() ? QStringLiteral("10") : size;
+    p->fontPixelSize = p->fontSize.toInt(nullptr, 10);
+    p->fontWeight = p->checkCorrectFontWeight(weight) ? weight : QStringLiteral("normal");
+    p->fontStyle = p->checkCorrectFontStyle(style) ? style : QStringLiteral("normal");
+    p->fontStretch = p->checkCorrectFontStretch(stretch) ? stretch : QStringLiteral("normal");
+    p->fontSizeAdjust = sizeAdjust.isEmpty() ? QStringLiteral("none") : sizeAdjust;
+    p->fontVariant = variant.isEmpty() ? QStringLiteral("none") : variant;
+
+    p->font.setFamily(p->fontFamily);
     // QFont ignores a size of 0 or less with a warning; the previous size stays either way.
-    if (fontPixelSize > 0)
-        font.setPixelSize(fontPixelSize);
-    font.setStyle(QFont::Style(getStyleFromString(fontStyle)));
-    font.setWeight(getWeightSizeFromString(fontWeight));
+    if (p->fontPixelSize > 0)
+        p->font.setPixelSize(p->fontPixelSize);
+    p->font.setStyle(QFont::Style(p->getStyleFromString(p->fontStyle)));
+    p->font.setWeight(p->getWeightSizeFromString(p->fontWeight));
 }
+
+} // namespace
 
 void CSvgFontProperties::fill(const QDomElement& e)
 {
-    readAttributes(e.attribute(QStringLiteral("font-family")), e.attribute(QStringLiteral("font-size")),
-                   e.attribute(QStringLiteral("font-weight")), e.attribute(QStringLiteral("font-style")),
-                   e.attribute(QStringLiteral("font-stretch")),
-                   e.attribute(QStringLiteral("font-size-adjust")),
-                   e.attribute(QStringLiteral("font-variant")));
+    readFontAttributes(this, TarvekXml::AttributeSource(e));
 }
 
 void CSvgFontProperties::fill_StreamReader(QXmlStreamReader* reader)
 {
-    if (!reader)
-        return;
-    const QXmlStreamAttributes a = reader->attributes();
-    readAttributes(a.value(QLatin1String("font-family")).toString(),
-                   a.value(QLatin1String("font-size")).toString(),
-                   a.value(QLatin1String("font-weight")).toString(),
-                   a.value(QLatin1String("font-style")).toString(),
-                   a.value(QLatin1String("font-stretch")).toString(),
-                   a.value(QLatin1String("font-size-adjust")).toString(),
-                   a.value(QLatin1String("font-variant")).toString());
+    if (reader)
+        readFontAttributes(this, TarvekXml::AttributeSource(*reader));
 }
 
 void CSvgFontProperties::serialize(QDomElement e)

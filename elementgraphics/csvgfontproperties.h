@@ -32,6 +32,7 @@ public:
     static int getWeightSizeFromString(const QString& text);
     static int getStyleFromString(const QString& text);
 
+    // The font attributes of a CSS-like "style" text ("font-size:10px;font-weight:bold"); `unused` is ignored.
     void getFontPropertiesFromStyle(const QString& style, int unused);
 
     QFont font;
@@ -57,11 +58,6 @@ public:
     QString fontVariant;
     bool fontVariantFlag1;
     bool fontVariantFlag2;
-
-private:
-    void readAttributes(const QString& family, const QString& size, const QString& weight,
-                        const QString& style, const QString& stretch, const QString& sizeAdjust,
-                        const QString& variant);
 };
 
 #endif // CSVGFONTPROPERTIES_H

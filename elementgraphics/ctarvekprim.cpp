@@ -1,23 +1,11 @@
 #include "ctarvekprim.h"
 
-#include "cschcustomelementstate.h"
-#include "ctarvekstate.h"
+#include "tarvekprimio_p.h"
 
 #include <QPainter>
 #include <QXmlStreamReader>
 
-#include <climits>
 #include <cmath>
-
-namespace {
-
-const char* const kPrimTags[] = {
-    "line", "polyline", "polygon", "rect", "ellipse", "circle",
-    "path", "use", "text", "arc", "line_arrow"
-};
-const int kPrimTagCount = int(sizeof(kPrimTags) / sizeof(kPrimTags[0]));
-
-} // namespace
 
 CTarvekPrim::CTarvekPrim(CTarvekState* state, CSchCustomElementState* customState)
     : state(state)
@@ -214,7 +202,7 @@ void CTarvekPrim::rotateCoor(float* x, float* y, float width, float height, int 
 
 void CTarvekPrim::serializePrim(QDomDocument document, QDomElement parent)
 {
-    const QString tag = primTag(primType);
+    const QString tag = TarvekPrimIo::primTag(primType);
     if (tag.isEmpty())
         return;
     QDomElement element = document.createElement(tag);
@@ -226,49 +214,4 @@ void CTarvekPrim::initCustomColor()
 {
     colorProps.strokeColor = colorProps.customColor;
     colorProps.fillColor = colorProps.customColor1;
-}
-
-QString CTarvekPrim::primTag(int type)
-{
-    if (type < 0 || type >= kPrimTagCount)
-        return QString();
-    return QLatin1String(kPrimTags[type]);
-}
-
-int CTarvekPrim::primTypeFromTag(const QString& tag)
-{
-    return primTypeFromTag(QStringRef(&tag));
-}
-
-// The stream reader's tag names are read in place, without a copy.
-int CTarvekPrim::primTypeFromTag(const QStringRef& tag)
-{
-    for (int i = 0; i < kPrimTagCount; ++i) {
-        if (tag == QLatin1String(kPrimTags[i]))
-            return i;
-    }
-    return -1;
-}
-
-void CTarvekPrim::syncSchemeScale()
-{
-    if (state)
-        schemeScale = state->schemeScale;
-    else if (customState)
-        schemeScale = customState->schemeScale;
-    else
-        schemeScale = 1.0f;
-}
-
-int CTarvekPrim::truncToInt(double value)
-{
-    // Keeps coordinates where Qt's integer geometry (x + width, x2 - x1) cannot overflow.
-    const double limit = double(1 << 29);
-    if (std::isnan(value))
-        return 0;
-    if (value >= limit)
-        return 1 << 29;
-    if (value <= -limit)
-        return -(1 << 29);
-    return int(value);
 }

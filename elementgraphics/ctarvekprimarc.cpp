@@ -7,18 +7,8 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
-#include <typeinfo>
 
-namespace {
-
-void readArc(CTarvekPrimArc* arc, const TarvekPrimIo::AttributeSource& attrs)
-{
-    TarvekPrimBox::readBox(arc, attrs);
-    arc->startAngle = attrs.number(QLatin1String("startAngle"));
-    arc->spanAngle = attrs.number(QLatin1String("spanAngle"));
-}
-
-} // namespace
+using TarvekXml::truncToInt;
 
 CTarvekPrimArc::CTarvekPrimArc(CTarvekState* state, CSchCustomElementState* customState)
     : CTarvekPrim(state, customState)
@@ -46,23 +36,29 @@ CTarvekPrimArc::~CTarvekPrimArc() = default;
 
 void CTarvekPrimArc::fill(const QDomElement& element)
 {
-    readArc(this, TarvekPrimIo::AttributeSource(element));
-    colorProps.fill(element);
+    read(Attributes(element));
 }
 
 void CTarvekPrimArc::fill_StreamReader(QXmlStreamReader* reader)
 {
-    if (!reader)
-        return;
-    readArc(this, TarvekPrimIo::AttributeSource(reader));
-    colorProps.fill_StreamReader(reader);
+    if (reader)
+        read(Attributes(reader));
+}
+
+// The angles are taken as read, any sign.
+void CTarvekPrimArc::read(const Attributes& attrs)
+{
+    TarvekPrimBox::readBox(this, attrs);
+    startAngle = attrs.number(QLatin1String("startAngle"));
+    spanAngle = attrs.number(QLatin1String("spanAngle"));
+    attrs.readPainting(&colorProps);
 }
 
 void CTarvekPrimArc::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
+    const CTarvekPrimArc* other = TarvekPrimIo::sameKind(this, source);
+    if (!other)
         return;
-    const CTarvekPrimArc* other = static_cast<CTarvekPrimArc*>(source);
     TarvekPrimBox::copyBox(this, other);
     startAngle = other->startAngle;
     spanAngle = other->spanAngle;
@@ -116,8 +112,8 @@ void CTarvekPrimArc::draw(QPainter* painter)
 {
     if (!painter)
         return;
-    syncSchemeScale();
-    painter->setPen(TarvekPrimIo::cosmeticPen(truncToInt(penWidth), penColor, Qt::BevelJoin));
+    TarvekPrimIo::takeOwnerSchemeScale(this);
+    painter->setPen(TarvekPrimIo::cosmeticPen(penWidth, penColor, Qt::BevelJoin));
     if (penWidth >= 2.0f)
         painter->setRenderHint(QPainter::Antialiasing, true);
     const QRectF box(boxX, boxY, boxWidth, boxHeight);

@@ -42,6 +42,8 @@ public:
     float penWidth;
 
 private:
+    // Both roads read through here: the box, the angles, then the painting attributes.
+    void read(const Attributes& attrs);
     Q_DISABLE_COPY(CTarvekPrimArc)
 };
 

@@ -11,16 +11,26 @@ CTarvekPrimCircle::CTarvekPrimCircle(CTarvekState* state, CSchCustomElementState
 
 CTarvekPrimCircle::~CTarvekPrimCircle() = default;
 
-void CTarvekPrimCircle::readGeometry(const TarvekPrimIo::AttributeSource& attrs)
+void CTarvekPrimCircle::fill(const QDomElement& element)
+{
+    read(Attributes(element));
+}
+
+void CTarvekPrimCircle::fill_StreamReader(QXmlStreamReader* reader)
+{
+    if (reader)
+        read(Attributes(reader));
+}
+
+// Negative radii are taken as read.
+void CTarvekPrimCircle::read(const Attributes& attrs)
 {
     cx = attrs.number(QLatin1String("cx"));
     cy = attrs.number(QLatin1String("cy"));
     r = attrs.number(QLatin1String("r"));
+    attrs.readPainting(&colorProps);
+    TarvekPrimIo::readVisibility(colorProps, &fillVisible, &strokeVisible);
 }
-
-void CTarvekPrimCircle::fill(const QDomElement& element) { TarvekPrimRound::fill(this, element); }
-
-void CTarvekPrimCircle::fill_StreamReader(QXmlStreamReader* reader) { TarvekPrimRound::fill(this, reader); }
 
 void CTarvekPrimCircle::copyFromPrim(CTarvekPrim* source)
 {
@@ -54,6 +64,6 @@ void CTarvekPrimCircle::draw(QPainter* painter)
 {
     if (!painter || (!fillVisible && !strokeVisible))
         return;
-    syncSchemeScale();
+    TarvekPrimIo::takeOwnerSchemeScale(this);
     TarvekPrimRound::paint(this, painter, sr, sr);
 }

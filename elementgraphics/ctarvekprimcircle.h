@@ -6,10 +6,6 @@
 
 #include <QColor>
 
-namespace TarvekXml {
-class AttributeSource;
-}
-
 // "circle": centre and radius; painted like an ellipse with equal radii.
 class TARVEK_EXPORT CTarvekPrimCircle : public CTarvekPrim
 {
@@ -40,10 +36,9 @@ public:
     QColor penColor;
     float penWidth;
 
-    // The class's own attributes, for the shared readers.
-    void readGeometry(const TarvekXml::AttributeSource& attrs);
-
 private:
+    // Both roads read through here: the centre and radius, then the painting attributes.
+    void read(const Attributes& attrs);
     Q_DISABLE_COPY(CTarvekPrimCircle)
 };
 

@@ -11,17 +11,27 @@ CTarvekPrimEllipse::CTarvekPrimEllipse(CTarvekState* state, CSchCustomElementSta
 
 CTarvekPrimEllipse::~CTarvekPrimEllipse() = default;
 
-void CTarvekPrimEllipse::readGeometry(const TarvekPrimIo::AttributeSource& attrs)
+void CTarvekPrimEllipse::fill(const QDomElement& element)
+{
+    read(Attributes(element));
+}
+
+void CTarvekPrimEllipse::fill_StreamReader(QXmlStreamReader* reader)
+{
+    if (reader)
+        read(Attributes(reader));
+}
+
+// Negative radii are taken as read.
+void CTarvekPrimEllipse::read(const Attributes& attrs)
 {
     cx = attrs.number(QLatin1String("cx"));
     cy = attrs.number(QLatin1String("cy"));
     rx = attrs.number(QLatin1String("rx"));
     ry = attrs.number(QLatin1String("ry"));
+    attrs.readPainting(&colorProps);
+    TarvekPrimIo::readVisibility(colorProps, &fillVisible, &strokeVisible);
 }
-
-void CTarvekPrimEllipse::fill(const QDomElement& element) { TarvekPrimRound::fill(this, element); }
-
-void CTarvekPrimEllipse::fill_StreamReader(QXmlStreamReader* reader) { TarvekPrimRound::fill(this, reader); }
 
 void CTarvekPrimEllipse::copyFromPrim(CTarvekPrim* source)
 {
@@ -59,6 +69,6 @@ void CTarvekPrimEllipse::draw(QPainter* painter)
 {
     if (!painter || (!fillVisible && !strokeVisible))
         return;
-    syncSchemeScale();
+    TarvekPrimIo::takeOwnerSchemeScale(this);
     TarvekPrimRound::paint(this, painter, srx, sry);
 }

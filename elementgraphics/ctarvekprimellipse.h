@@ -6,10 +6,6 @@
 
 #include <QColor>
 
-namespace TarvekXml {
-class AttributeSource;
-}
-
 // "ellipse": centre and two radii along the box axes. Only the centre follows
 // rotation, so the axes stay parallel to the element box.
 class TARVEK_EXPORT CTarvekPrimEllipse : public CTarvekPrim
@@ -43,10 +39,9 @@ public:
     QColor penColor;
     float penWidth;
 
-    // The class's own attributes, for the shared readers.
-    void readGeometry(const TarvekXml::AttributeSource& attrs);
-
 private:
+    // Both roads read through here: the centre and radii, then the painting attributes.
+    void read(const Attributes& attrs);
     Q_DISABLE_COPY(CTarvekPrimEllipse)
 };
 

@@ -27,18 +27,18 @@ CTarvekPrimLine::~CTarvekPrimLine() = default;
 
 void CTarvekPrimLine::fill(const QDomElement& element)
 {
-    TarvekPrimSegment::readGeometry(this, TarvekPrimIo::AttributeSource(element));
-    colorProps.fill(element);
-    TarvekPrimSegment::updateVisibility(this);
+    read(Attributes(element));
 }
 
 void CTarvekPrimLine::fill_StreamReader(QXmlStreamReader* reader)
 {
-    if (!reader)
-        return;
-    TarvekPrimSegment::readGeometry(this, TarvekPrimIo::AttributeSource(reader));
-    colorProps.fill_StreamReader(reader);
-    TarvekPrimSegment::updateVisibility(this);
+    if (reader)
+        read(Attributes(reader));
+}
+
+void CTarvekPrimLine::read(const Attributes& attrs)
+{
+    TarvekPrimSegment::read(this, attrs);
 }
 
 void CTarvekPrimLine::copyFromPrim(CTarvekPrim* source)
@@ -85,7 +85,7 @@ void CTarvekPrimLine::draw(QPainter* painter)
 {
     if (!painter || !visible)
         return;
-    syncSchemeScale();
+    TarvekPrimIo::takeOwnerSchemeScale(this);
     painter->setPen(TarvekPrimSegment::segmentPen(this));
     const QLine line = TarvekPrimSegment::pixelLine(this);
     painter->drawLines(&line, 1);

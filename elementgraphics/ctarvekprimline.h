@@ -39,6 +39,8 @@ public:
     bool oblique;
 
 private:
+    // Both roads read through here: the end points, then the painting attributes.
+    void read(const Attributes& attrs);
     Q_DISABLE_COPY(CTarvekPrimLine)
 };
 

@@ -28,18 +28,18 @@ CTarvekPrimLineArrow::~CTarvekPrimLineArrow() = default;
 
 void CTarvekPrimLineArrow::fill(const QDomElement& element)
 {
-    TarvekPrimSegment::readGeometry(this, TarvekPrimIo::AttributeSource(element));
-    colorProps.fill(element);
-    TarvekPrimSegment::updateVisibility(this);
+    read(Attributes(element));
 }
 
 void CTarvekPrimLineArrow::fill_StreamReader(QXmlStreamReader* reader)
 {
-    if (!reader)
-        return;
-    TarvekPrimSegment::readGeometry(this, TarvekPrimIo::AttributeSource(reader));
-    colorProps.fill_StreamReader(reader);
-    TarvekPrimSegment::updateVisibility(this);
+    if (reader)
+        read(Attributes(reader));
+}
+
+void CTarvekPrimLineArrow::read(const Attributes& attrs)
+{
+    TarvekPrimSegment::read(this, attrs);
 }
 
 void CTarvekPrimLineArrow::copyFromPrim(CTarvekPrim* source)
@@ -86,7 +86,7 @@ void CTarvekPrimLineArrow::draw(QPainter* painter)
 {
     if (!painter || !visible)
         return;
-    syncSchemeScale();
+    TarvekPrimIo::takeOwnerSchemeScale(this);
     QPen pen = TarvekPrimSegment::segmentPen(this);
     painter->setPen(pen);
     const QLine line = TarvekPrimSegment::pixelLine(this);

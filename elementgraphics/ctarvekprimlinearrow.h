@@ -24,6 +24,7 @@ public:
     void setBlinkingStrokeWidth(float width) override;
     void setDefaultStrokeWidth() override;
     void draw(QPainter* painter) override;
+    // Paints the head at the end point with the painter's current pen and brush.
     void drawArrow(QPainter* painter);
 
     float x1;
@@ -40,6 +41,8 @@ public:
     bool oblique;
 
 private:
+    // Both roads read through here: the end points, then the painting attributes.
+    void read(const Attributes& attrs);
     Q_DISABLE_COPY(CTarvekPrimLineArrow)
 };
 

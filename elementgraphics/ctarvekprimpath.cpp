@@ -7,7 +7,6 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
-#include <typeinfo>
 
 namespace {
 
@@ -41,6 +40,91 @@ QVector<QStringRef> splitBlanks(const QString& text)
     return text.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// Elliptic arc geometry. The numbers are the ones files drawn so far were drawn
+// with, so they stay exactly as they are.
+constexpr double kRadiansPerDegree = 0.017453292519943295; // pi / 180
+constexpr double kFullTurn = 6.283185307179586;            // 2 pi, in radians
+// Widest arc one cubic segment takes: a quarter turn, with 0.001 rad of slack
+// so that a quarter arc does not split in two on rounding.
+constexpr double kMaxSegmentTurn = 1.5717963267948964;
+constexpr int kMaxArcSegments = 4;
+// Control-point distance of a cubic approximating a unit circular arc of
+// angle 2h is kCubicArcFactor * sin^2(h / 2) / sin(h).
+constexpr double kCubicArcFactor = 2.6666666666666665; // 8 / 3
+
+// Appends to path the arc from `from` to `to` as cubic segments, following the
+// endpoint-to-centre conversion of SVG arcs: radii too small for the end
+// points are enlarged to fit; zero or non-finite radii, or equal end points,
+// add nothing. The flags are compared as the integers the file gave.
+void appendArc(QPainterPath* path, const QPointF& from, const QPointF& to, float radiusX, float radiusY,
+               float xAxisRotation, int largeArcFlag, int sweepFlag)
+{
+    const double px = from.x(), py = from.y();
+    const double ex = to.x(), ey = to.y();
+    double rx = std::fabs(double(radiusX));
+    double ry = std::fabs(double(radiusY));
+    const double phi = double(xAxisRotation) * kRadiansPerDegree;
+    if (!(rx > 0) || !(ry > 0) || !std::isfinite(rx) || !std::isfinite(ry))
+        return;
+    const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
+    const double dx = (px - ex) / 2, dy = (py - ey) / 2;
+    const double xp = cosPhi * dx + sinPhi * dy;
+    const double yp = -sinPhi * dx + cosPhi * dy;
+    const double lambda = xp * xp / (rx * rx) + yp * yp / (ry * ry);
+    if (lambda > 1) {
+        const double k = std::sqrt(lambda);
+        rx *= k;
+        ry *= k;
+    }
+    // Into the space where the ellipse is the unit circle.
+    auto toUnit = [&](double u, double v, double* ox, double* oy) {
+        *ox = (cosPhi * u + sinPhi * v) / rx;
+        *oy = (-sinPhi * u + cosPhi * v) / ry;
+    };
+    double x0, y0, x1, y1;
+    toUnit(px, py, &x0, &y0);
+    toUnit(ex, ey, &x1, &y1);
+    const double dd = (x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0);
+    if (!(dd > 0) || !std::isfinite(dd))
+        return;
+    double s2 = 1.0 / dd - 0.25;
+    if (s2 < 0)
+        s2 = 0;
+    double s = std::sqrt(s2);
+    if (largeArcFlag == sweepFlag)
+        s = -s;
+    const double xc = (x0 + x1) / 2 - s * (y1 - y0);
+    const double yc = (y0 + y1) / 2 + s * (x1 - x0);
+    const double th0 = std::atan2(y0 - yc, x0 - xc);
+    const double th1 = std::atan2(y1 - yc, x1 - xc);
+    double delta = th1 - th0;
+    if (delta < 0 && sweepFlag != 0)
+        delta += kFullTurn;
+    else if (delta > 0 && sweepFlag == 0)
+        delta -= kFullTurn;
+    const double segments = std::ceil(std::fabs(delta) / kMaxSegmentTurn);
+    if (!std::isfinite(segments) || !(segments > 0))
+        return;
+    const int n = segments > kMaxArcSegments ? kMaxArcSegments : int(segments);
+    auto fromUnit = [&](double u, double v) {
+        return QPointF(cosPhi * rx * u - sinPhi * ry * v, sinPhi * rx * u + cosPhi * ry * v);
+    };
+    for (int i = 0; i < n; ++i) {
+        const double a = th0 + i * delta / n;
+        const double b = th0 + (i + 1) * delta / n;
+        const double h = (b - a) / 2;
+        const double sh2 = std::sin(h / 2);
+        const double t = kCubicArcFactor * sh2 * sh2 / std::sin(h);
+        const double q1x = xc + std::cos(a) - t * std::sin(a);
+        const double q1y = yc + std::sin(a) + t * std::cos(a);
+        const double q3x = xc + std::cos(b);
+        const double q3y = yc + std::sin(b);
+        const double q2x = q3x + t * std::sin(b);
+        const double q2y = q3y - t * std::cos(b);
+        path->cubicTo(fromUnit(q1x, q1y), fromUnit(q2x, q2y), fromUnit(q3x, q3y));
+    }
+}
+
 } // namespace
 
 CTarvekPrimPath::CTarvekPrimPath(CTarvekState* state, CSchCustomElementState* customState)
@@ -65,27 +149,23 @@ void CTarvekPrimPath::clear()
     d.clear();
 }
 
-void CTarvekPrimPath::readVisibility()
-{
-    fillVisible = TarvekPrimIo::isVisibleText(colorProps.fillText);
-    strokeVisible = TarvekPrimIo::isVisibleText(colorProps.strokeText);
-}
-
 void CTarvekPrimPath::fill(const QDomElement& element)
 {
-    d = element.attribute(QStringLiteral("d"));
-    colorProps.fill(element);
-    readVisibility();
-    readPathString();
+    read(Attributes(element));
 }
 
 void CTarvekPrimPath::fill_StreamReader(QXmlStreamReader* reader)
 {
-    if (!reader)
-        return;
-    d = reader->attributes().value(QLatin1String("d")).toString();
-    colorProps.fill_StreamReader(reader);
-    readVisibility();
+    if (reader)
+        read(Attributes(reader));
+}
+
+// The "d" text is kept as read and parsed into records appended to those held.
+void CTarvekPrimPath::read(const Attributes& attrs)
+{
+    d = attrs.text(QLatin1String("d"));
+    attrs.readPainting(&colorProps);
+    TarvekPrimIo::readVisibility(colorProps, &fillVisible, &strokeVisible);
     readPathString();
 }
 
@@ -194,9 +274,9 @@ void CTarvekPrimPath::fill_Q(Draw_Path_struct* record)
 
 void CTarvekPrimPath::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
+    CTarvekPrimPath* src = TarvekPrimIo::sameKind(this, source);
+    if (!src)
         return;
-    auto* src = static_cast<CTarvekPrimPath*>(source);
     d = src->d;
     strokeVisible = src->strokeVisible;
     fillVisible = src->fillVisible;
@@ -275,8 +355,8 @@ void CTarvekPrimPath::draw(QPainter* painter)
         }
     }
     painter->setBrush(fillVisible ? QBrush(brushColor, Qt::SolidPattern) : QBrush(Qt::NoBrush));
-    syncSchemeScale();
-    painter->setPen(TarvekPrimIo::cosmeticPen(truncToInt(penWidth), penColor, Qt::BevelJoin));
+    TarvekPrimIo::takeOwnerSchemeScale(this);
+    painter->setPen(TarvekPrimIo::cosmeticPen(penWidth, penColor, Qt::BevelJoin));
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->drawPath(path);
     painter->setRenderHint(QPainter::Antialiasing, false);
@@ -308,72 +388,8 @@ void CTarvekPrimPath::draw_Q(Draw_Path_struct*, QPainterPath*) {}
 
 void CTarvekPrimPath::draw_A(Draw_Path_struct* r, QPainterPath* path)
 {
-    const double px = currentX, py = currentY;
-    const double ex = r->sx, ey = r->sy;
-    double rx = std::fabs(double(r->srx));
-    double ry = std::fabs(double(r->sry));
-    const double phi = double(r->xAxisRotation) * 0.017453292519943295;
-    const int fa = r->largeArcFlag;
-    const int fs = r->sweepFlag;
+    const QPointF from(currentX, currentY);
     currentX = r->sx;
     currentY = r->sy;
-
-    if (!(rx > 0) || !(ry > 0) || !std::isfinite(rx) || !std::isfinite(ry))
-        return;
-    const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
-    const double dx = (px - ex) / 2, dy = (py - ey) / 2;
-    const double xp = cosPhi * dx + sinPhi * dy;
-    const double yp = -sinPhi * dx + cosPhi * dy;
-    const double lambda = xp * xp / (rx * rx) + yp * yp / (ry * ry);
-    if (lambda > 1) {
-        const double k = std::sqrt(lambda);
-        rx *= k;
-        ry *= k;
-    }
-    auto toUnit = [&](double u, double v, double* ox, double* oy) {
-        *ox = (cosPhi * u + sinPhi * v) / rx;
-        *oy = (-sinPhi * u + cosPhi * v) / ry;
-    };
-    double x0, y0, x1, y1;
-    toUnit(px, py, &x0, &y0);
-    toUnit(ex, ey, &x1, &y1);
-    const double dd = (x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0);
-    if (!(dd > 0) || !std::isfinite(dd))
-        return;
-    double s2 = 1.0 / dd - 0.25;
-    if (s2 < 0)
-        s2 = 0;
-    double s = std::sqrt(s2);
-    if (fa == fs)
-        s = -s;
-    const double xc = (x0 + x1) / 2 - s * (y1 - y0);
-    const double yc = (y0 + y1) / 2 + s * (x1 - x0);
-    const double th0 = std::atan2(y0 - yc, x0 - xc);
-    const double th1 = std::atan2(y1 - yc, x1 - xc);
-    double delta = th1 - th0;
-    if (delta < 0 && fs != 0)
-        delta += 6.283185307179586;
-    else if (delta > 0 && fs == 0)
-        delta -= 6.283185307179586;
-    const double segments = std::ceil(std::fabs(delta) / 1.5717963267948964);
-    if (!std::isfinite(segments) || !(segments > 0))
-        return;
-    const int n = segments > 4 ? 4 : int(segments);
-    auto fromUnit = [&](double u, double v) {
-        return QPointF(cosPhi * rx * u - sinPhi * ry * v, sinPhi * rx * u + cosPhi * ry * v);
-    };
-    for (int i = 0; i < n; ++i) {
-        const double a = th0 + i * delta / n;
-        const double b = th0 + (i + 1) * delta / n;
-        const double h = (b - a) / 2;
-        const double sh2 = std::sin(h / 2);
-        const double t = 2.6666666666666665 * sh2 * sh2 / std::sin(h);
-        const double q1x = xc + std::cos(a) - t * std::sin(a);
-        const double q1y = yc + std::sin(a) + t * std::cos(a);
-        const double q3x = xc + std::cos(b);
-        const double q3y = yc + std::sin(b);
-        const double q2x = q3x + t * std::sin(b);
-        const double q2y = q3y - t * std::cos(b);
-        path->cubicTo(fromUnit(q1x, q1y), fromUnit(q2x, q2y), fromUnit(q3x, q3y));
-    }
+    appendArc(path, from, QPointF(r->sx, r->sy), r->srx, r->sry, r->xAxisRotation, r->largeArcFlag, r->sweepFlag);
 }

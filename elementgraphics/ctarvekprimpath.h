@@ -51,14 +51,18 @@ public:
     void setBlinkingStrokeWidth(float width) override;
     void draw(QPainter* painter) override;
 
+    // Parses d into records appended to those held: parse after clear() for
+    // exactly the records of d.
     void readPathString();
     void initDefault(Draw_Path_struct* record);
+    // Parse one record's parameter text by its kind.
     void fill_A(Draw_Path_struct* record);
     void fill_C(Draw_Path_struct* record);
     void fill_L(Draw_Path_struct* record);
     void fill_M(Draw_Path_struct* record);
     void fill_Q(Draw_Path_struct* record);
 
+    // Add one command to the path being built and move the current point.
     void draw_A(Draw_Path_struct* record, QPainterPath* path);
     void draw_C(Draw_Path_struct* record, QPainterPath* path);
     void draw_L(Draw_Path_struct* record, QPainterPath* path);
@@ -77,7 +81,8 @@ public:
     QVector<Draw_Path_struct*> commands;
 
 private:
-    void readVisibility();
+    // Both roads read through here: "d", the painting attributes, then the parse.
+    void read(const Attributes& attrs);
     void deleteCommands();
     Q_DISABLE_COPY(CTarvekPrimPath)
 };

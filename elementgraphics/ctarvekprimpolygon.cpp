@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
-#include <typeinfo>
 
 CTarvekPrimPolygon::CTarvekPrimPolygon(CTarvekState* state, CSchCustomElementState* customState)
     : CTarvekPrim(state, customState)
@@ -33,21 +32,21 @@ void CTarvekPrimPolygon::clear()
 
 void CTarvekPrimPolygon::fill(const QDomElement& element)
 {
-    TarvekPrimPoints::appendPoints(&points, element.attribute(QStringLiteral("points")));
-    colorProps.fill(element);
-    fillVisible = TarvekPrimIo::isVisibleText(colorProps.fillText);
-    strokeVisible = TarvekPrimIo::isVisibleText(colorProps.strokeText);
-    resetScaledPoints();
+    read(Attributes(element));
 }
 
 void CTarvekPrimPolygon::fill_StreamReader(QXmlStreamReader* reader)
 {
-    if (!reader)
-        return;
-    TarvekPrimPoints::appendPoints(&points, TarvekPrimIo::AttributeSource(reader).text(QLatin1String("points")));
-    colorProps.fill_StreamReader(reader);
-    fillVisible = TarvekPrimIo::isVisibleText(colorProps.fillText);
-    strokeVisible = TarvekPrimIo::isVisibleText(colorProps.strokeText);
+    if (reader)
+        read(Attributes(reader));
+}
+
+// Appends to the points held: a primitive is read once, right after construction.
+void CTarvekPrimPolygon::read(const Attributes& attrs)
+{
+    TarvekPrimPoints::appendPoints(&points, attrs.text(QLatin1String("points")));
+    attrs.readPainting(&colorProps);
+    TarvekPrimIo::readVisibility(colorProps, &fillVisible, &strokeVisible);
     resetScaledPoints();
 }
 
@@ -65,10 +64,8 @@ void CTarvekPrimPolygon::resetScaledPoints()
 
 void CTarvekPrimPolygon::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
-        return;
-    CTarvekPrimPolygon* other = static_cast<CTarvekPrimPolygon*>(source);
-    if (other == this)
+    CTarvekPrimPolygon* other = TarvekPrimIo::sameKind(this, source);
+    if (!other || other == this)
         return;
     TarvekPrimPoints::appendCopies(&points, other->points);
     resetScaledPoints();
@@ -135,8 +132,8 @@ void CTarvekPrimPolygon::draw(QPainter* painter)
         painter->drawPolygon(scaledPoints, pointCount, Qt::WindingFill);
         painter->setOpacity(1.0);
     }
-    syncSchemeScale();
-    painter->setPen(TarvekPrimIo::cosmeticPen(truncToInt(penWidth), penColor, Qt::MiterJoin));
+    TarvekPrimIo::takeOwnerSchemeScale(this);
+    painter->setPen(TarvekPrimIo::cosmeticPen(penWidth, penColor, Qt::MiterJoin));
     if (strokeVisible)
         painter->drawPolyline(scaledPoints, pointCount);
 }

@@ -38,6 +38,8 @@ public:
     float penWidth;
 
 private:
+    // Both roads read through here: the points, then the painting attributes.
+    void read(const Attributes& attrs);
     // pointCount and scaledPoints follow the point list, holding the model points.
     void resetScaledPoints();
 

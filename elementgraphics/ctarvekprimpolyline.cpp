@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
-#include <typeinfo>
+
+using TarvekXml::truncToInt;
 
 CTarvekPrimPolyline::CTarvekPrimPolyline(CTarvekState* state, CSchCustomElementState* customState)
     : CTarvekPrim(state, customState)
@@ -31,17 +32,20 @@ void CTarvekPrimPolyline::clear()
 
 void CTarvekPrimPolyline::fill(const QDomElement& element)
 {
-    TarvekPrimPoints::appendPoints(&points, element.attribute(QStringLiteral("points")));
-    colorProps.fill(element);
-    rebuildSegments();
+    read(Attributes(element));
 }
 
 void CTarvekPrimPolyline::fill_StreamReader(QXmlStreamReader* reader)
 {
-    if (!reader)
-        return;
-    TarvekPrimPoints::appendPoints(&points, TarvekPrimIo::AttributeSource(reader).text(QLatin1String("points")));
-    colorProps.fill_StreamReader(reader);
+    if (reader)
+        read(Attributes(reader));
+}
+
+// Appends to the points held: a primitive is read once, right after construction.
+void CTarvekPrimPolyline::read(const Attributes& attrs)
+{
+    TarvekPrimPoints::appendPoints(&points, attrs.text(QLatin1String("points")));
+    attrs.readPainting(&colorProps);
     rebuildSegments();
 }
 
@@ -64,10 +68,8 @@ void CTarvekPrimPolyline::rebuildSegments()
 
 void CTarvekPrimPolyline::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
-        return;
-    CTarvekPrimPolyline* other = static_cast<CTarvekPrimPolyline*>(source);
-    if (other == this)
+    CTarvekPrimPolyline* other = TarvekPrimIo::sameKind(this, source);
+    if (!other || other == this)
         return;
     TarvekPrimPoints::appendCopies(&points, other->points);
     rebuildSegments();
@@ -121,8 +123,8 @@ void CTarvekPrimPolyline::draw(QPainter* painter)
 {
     if (!painter || lineCount < 1)
         return;
-    syncSchemeScale();
-    painter->setPen(TarvekPrimIo::cosmeticPen(truncToInt(penWidth), penColor, Qt::BevelJoin));
+    TarvekPrimIo::takeOwnerSchemeScale(this);
+    painter->setPen(TarvekPrimIo::cosmeticPen(penWidth, penColor, Qt::BevelJoin));
     for (const Draw_Line_struct* seg : qAsConst(lines)) {
         const QLine line(truncToInt(seg->x1), truncToInt(seg->y1), truncToInt(seg->x2), truncToInt(seg->y2));
         painter->drawLines(&line, 1);

@@ -50,6 +50,8 @@ public:
     float penWidth;
 
 private:
+    // Both roads read through here: the points, then the painting attributes.
+    void read(const Attributes& attrs);
     // Segment i joins points i and i + 1, in model units.
     void rebuildSegments();
 

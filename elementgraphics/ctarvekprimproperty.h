@@ -13,10 +13,12 @@ class CTarvekElement;
 class TARVEK_EXPORT CTarvekPrimProperty
 {
 public:
+    // element is kept, not owned, and not used.
     explicit CTarvekPrimProperty(CTarvekElement* element);
     ~CTarvekPrimProperty();
 
     void fill(const QDomElement& e);
+    // Appends a new "Property" child to parent, holding the non-empty texts.
     void serialize(QDomElement parent);
     void clear();
 

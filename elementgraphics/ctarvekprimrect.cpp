@@ -7,18 +7,8 @@
 #include <QRect>
 #include <QXmlStreamReader>
 
-#include <typeinfo>
 
-namespace {
-
-void readRect(CTarvekPrimRect* rect, const TarvekPrimIo::AttributeSource& attrs)
-{
-    TarvekPrimBox::readBox(rect, attrs);
-    rect->rx = qMax(0.0f, attrs.number(QLatin1String("rx")));
-    rect->ry = qMax(0.0f, attrs.number(QLatin1String("ry")));
-}
-
-} // namespace
+using TarvekXml::truncToInt;
 
 CTarvekPrimRect::CTarvekPrimRect(CTarvekState* state, CSchCustomElementState* customState)
     : CTarvekPrim(state, customState)
@@ -49,27 +39,30 @@ CTarvekPrimRect::~CTarvekPrimRect() = default;
 
 void CTarvekPrimRect::fill(const QDomElement& element)
 {
-    readRect(this, TarvekPrimIo::AttributeSource(element));
-    colorProps.fill(element);
-    fillVisible = TarvekPrimIo::isVisibleText(colorProps.fillText);
-    strokeVisible = TarvekPrimIo::isVisibleText(colorProps.strokeText);
+    read(Attributes(element));
 }
 
 void CTarvekPrimRect::fill_StreamReader(QXmlStreamReader* reader)
 {
-    if (!reader)
-        return;
-    readRect(this, TarvekPrimIo::AttributeSource(reader));
-    colorProps.fill_StreamReader(reader);
-    fillVisible = TarvekPrimIo::isVisibleText(colorProps.fillText);
-    strokeVisible = TarvekPrimIo::isVisibleText(colorProps.strokeText);
+    if (reader)
+        read(Attributes(reader));
+}
+
+// A negative size or radius reads as 0.
+void CTarvekPrimRect::read(const Attributes& attrs)
+{
+    TarvekPrimBox::readBox(this, attrs);
+    rx = qMax(0.0f, attrs.number(QLatin1String("rx")));
+    ry = qMax(0.0f, attrs.number(QLatin1String("ry")));
+    attrs.readPainting(&colorProps);
+    TarvekPrimIo::readVisibility(colorProps, &fillVisible, &strokeVisible);
 }
 
 void CTarvekPrimRect::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
+    const CTarvekPrimRect* other = TarvekPrimIo::sameKind(this, source);
+    if (!other)
         return;
-    const CTarvekPrimRect* other = static_cast<CTarvekPrimRect*>(source);
     TarvekPrimBox::copyBox(this, other);
     rx = other->rx;
     ry = other->ry;
@@ -119,8 +112,8 @@ void CTarvekPrimRect::draw(QPainter* painter)
 {
     if (!painter || (!fillVisible && !strokeVisible))
         return;
-    syncSchemeScale();
-    painter->setPen(TarvekPrimIo::cosmeticPen(truncToInt(penWidth), penColor, Qt::BevelJoin));
+    TarvekPrimIo::takeOwnerSchemeScale(this);
+    painter->setPen(TarvekPrimIo::cosmeticPen(penWidth, penColor, Qt::BevelJoin));
     if (fillVisible) {
         painter->setOpacity(colorProps.opacity);
         painter->fillRect(QRect(truncToInt(boxX), truncToInt(boxY), truncToInt(boxWidth), truncToInt(boxHeight)),

@@ -45,6 +45,8 @@ public:
     bool strokeVisible;
 
 private:
+    // Both roads read through here: the box, the corner radii, then the painting attributes.
+    void read(const Attributes& attrs);
     Q_DISABLE_COPY(CTarvekPrimRect)
 };
 

@@ -4,7 +4,8 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
-#include <typeinfo>
+
+using TarvekXml::truncToInt;
 
 CTarvekPrimText::CTarvekPrimText(CTarvekState* state, CSchCustomElementState* customState)
     : CTarvekPrim(state, customState), sx(0), sy(0), x(0), y(0), backgroundVisible(true)
@@ -21,45 +22,37 @@ void CTarvekPrimText::clear()
     fontProps.clear();
 }
 
-void CTarvekPrimText::readPosition(const TarvekPrimIo::AttributeSource& attrs)
+void CTarvekPrimText::fill(const QDomElement& element)
+{
+    read(Attributes(element));
+}
+
+void CTarvekPrimText::fill_StreamReader(QXmlStreamReader* reader)
+{
+    if (reader)
+        read(Attributes(reader));
+}
+
+void CTarvekPrimText::read(const Attributes& attrs)
 {
     x = attrs.number(QLatin1String("x"));
     y = attrs.number(QLatin1String("y"));
     sx = x;
     sy = y;
-}
-
-void CTarvekPrimText::fill(const QDomElement& element)
-{
-    readPosition(TarvekPrimIo::AttributeSource(element));
-    text = element.text();
-    style = element.attribute(QStringLiteral("style"));
-    colorProps.fill(element);
-    backgroundVisible = TarvekPrimIo::isVisibleText(colorProps.fillText);
-    fontProps.fill(element);
-}
-
-void CTarvekPrimText::fill_StreamReader(QXmlStreamReader* reader)
-{
-    if (!reader)
-        return;
-    const TarvekPrimIo::AttributeSource attrs(reader);
-    readPosition(attrs);
     style = attrs.text(QLatin1String("style"));
-    colorProps.fill_StreamReader(reader);
+    attrs.readPainting(&colorProps);
     backgroundVisible = TarvekPrimIo::isVisibleText(colorProps.fillText);
-    fontProps.fill_StreamReader(reader);
-    // Child elements such as "tspan" contribute their text, as in the DOM
-    // reader; the reader ends on this element's end tag.
-    if (reader->isStartElement())
-        text = TarvekXml::readElementText(reader);
+    attrs.readFont(&fontProps);
+    // Child elements such as "tspan" contribute their text; on the stream
+    // road this reads on to the element's end tag, so it comes last.
+    attrs.readText(&text);
 }
 
 void CTarvekPrimText::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
+    CTarvekPrimText* src = TarvekPrimIo::sameKind(this, source);
+    if (!src)
         return;
-    auto* src = static_cast<CTarvekPrimText*>(source);
     sx = src->sx;
     sy = src->sy;
     x = src->x;

@@ -7,10 +7,6 @@
 
 #include <QString>
 
-namespace TarvekXml {
-class AttributeSource;
-}
-
 // "text": a short caption centred and word-wrapped in a box that starts at
 // the text position, runs to the right edge of the element and is one and a
 // half lines high. It scales with the element but never rotates.
@@ -39,7 +35,9 @@ public:
     CSvgFontProperties fontProps;
 
 private:
-    void readPosition(const TarvekXml::AttributeSource& attrs);
+    // Both roads read through here: position, style, painting and font
+    // attributes, then the text content.
+    void read(const Attributes& attrs);
     Q_DISABLE_COPY(CTarvekPrimText)
 };
 

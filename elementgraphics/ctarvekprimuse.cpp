@@ -1,10 +1,9 @@
 #include "ctarvekprimuse.h"
 #include "ctarvekstate.h"
+#include "tarvekprimio_p.h"
 
-#include <QDomNamedNodeMap>
 #include <QXmlStreamReader>
 
-#include <typeinfo>
 
 CTarvekPrimUse::CTarvekPrimUse(CTarvekState* state, CSchCustomElementState* customState)
     : CTarvekPrim(state, customState), x(0), y(0)
@@ -21,48 +20,30 @@ void CTarvekPrimUse::setReference(const QString& reference)
 
 void CTarvekPrimUse::fill(const QDomElement& element)
 {
-    x = element.attribute(QStringLiteral("x")).toFloat();
-    y = element.attribute(QStringLiteral("y")).toFloat();
-    // Looked up by its qualified name, prefix included: a document read with
-    // namespace processing (as the catalogue reads its files) does not find
-    // "xlink:href" through attribute().
-    QString reference;
-    const QDomNamedNodeMap attrs = element.attributes();
-    for (int i = 0; i < attrs.count(); ++i) {
-        const QDomNode attr = attrs.item(i);
-        if (attr.nodeName() == QLatin1String("xlink:href")) {
-            reference = attr.nodeValue();
-            break;
-        }
-    }
-    if (reference.isEmpty())
-        reference = element.attribute(QStringLiteral("href"));
-    setReference(reference);
+    read(Attributes(element));
 }
 
 void CTarvekPrimUse::fill_StreamReader(QXmlStreamReader* reader)
 {
-    if (!reader)
-        return;
-    const QXmlStreamAttributes a = reader->attributes();
-    x = a.value(QLatin1String("x")).toFloat();
-    y = a.value(QLatin1String("y")).toFloat();
-    QString reference;
-    QString plain;
-    for (const QXmlStreamAttribute& attr : a) {
-        if (attr.qualifiedName() == QLatin1String("xlink:href"))
-            reference = attr.value().toString();
-        else if (attr.qualifiedName() == QLatin1String("href"))
-            plain = attr.value().toString();
-    }
-    setReference(reference.isEmpty() ? plain : reference);
+    if (reader)
+        read(Attributes(reader));
+}
+
+// A plain "href" stands in when "xlink:href" is absent or empty. No painting
+// attributes are read.
+void CTarvekPrimUse::read(const Attributes& attrs)
+{
+    x = attrs.number(QLatin1String("x"));
+    y = attrs.number(QLatin1String("y"));
+    const QString linked = attrs.qualifiedText(QLatin1String("xlink:href"));
+    setReference(linked.isEmpty() ? attrs.text(QLatin1String("href")) : linked);
 }
 
 void CTarvekPrimUse::copyFromPrim(CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*this))
+    CTarvekPrimUse* src = TarvekPrimIo::sameKind(this, source);
+    if (!src)
         return;
-    auto* src = static_cast<CTarvekPrimUse*>(source);
     x = src->x;
     y = src->y;
     setReference(src->href);

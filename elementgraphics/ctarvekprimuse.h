@@ -30,6 +30,8 @@ public:
     QString href;
 
 private:
+    // Both roads read through here: the position and the reference.
+    void read(const Attributes& attrs);
     void setReference(const QString& reference);
     Q_DISABLE_COPY(CTarvekPrimUse)
 };

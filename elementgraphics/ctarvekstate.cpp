@@ -34,10 +34,38 @@ void CTarvekState::setLibraryElement(CTarvekElement* e)
         library = e->library;
 }
 
-CTarvekPrim* CTarvekState::createPrim(int primType, CTarvekState* state, CSchCustomElementState* customOwner)
+namespace {
+
+// Identity, painting and font attributes of a State element and the box its
+// primitives are laid out in. A size given on the State wins, even a zero
+// one; only an absent or empty size falls back to the element's.
+void readHeader(CTarvekState* st, const TarvekPrimIo::ElementSource& attrs, float* boxW, float* boxH)
+{
+    st->id = attrs.text(QLatin1String("id"));
+    st->state = attrs.text(QLatin1String("state"));
+    st->state2 = attrs.text(QLatin1String("state2"));
+    st->style = attrs.text(QLatin1String("style"));
+    st->styleMirror = attrs.text(QLatin1String("styleMirror"));
+    st->bounds = attrs.text(QLatin1String("bounds"));
+    attrs.readPainting(&st->colorProps);
+    attrs.readFont(&st->fontProps);
+    const QString widthText = attrs.text(QLatin1String("width"));
+    const QString heightText = attrs.text(QLatin1String("height"));
+    if (!widthText.isEmpty())
+        st->width = widthText.toFloat();
+    if (!heightText.isEmpty())
+        st->height = heightText.toFloat();
+    const CTarvekElement* element = st->element;
+    *boxW = widthText.isEmpty() ? (element ? float(element->width) : 0.0f) : st->width;
+    *boxH = heightText.isEmpty() ? (element ? float(element->height) : 0.0f) : st->height;
+}
+
+} // namespace
+
+CTarvekPrim* CTarvekState::newOwnedPrim(int primType)
 {
     // Exactly one owner: a custom state's primitives have no catalogue state.
-    CTarvekState* owner = customOwner ? nullptr : state;
+    CTarvekState* owner = customOwner ? nullptr : this;
     switch (primType) {
     case CTarvekPrim::PrimLine: return new CTarvekPrimLine(owner, customOwner);
     case CTarvekPrim::PrimPolyline: return new CTarvekPrimPolyline(owner, customOwner);
@@ -54,7 +82,21 @@ CTarvekPrim* CTarvekState::createPrim(int primType, CTarvekState* state, CSchCus
     }
 }
 
-CTarvekPrim* CTarvekState::newOwnedPrim(int primType) { return createPrim(primType, this, customOwner); }
+// A use is kept as read: the states never size or scale it. A custom
+// state's primitives take their custom colours when streamed in, and a
+// copy is at the custom state's zoom at once.
+void CTarvekState::adoptPrim(CTarvekPrim* prim, float boxW, float boxH, PrimOrigin origin)
+{
+    if (prim->primType != CTarvekPrim::PrimUse) {
+        if (customOwner && origin == PrimOrigin::Stream)
+            prim->initCustomColor();
+        prim->setElementSize(boxW, boxH);
+        if (customOwner && origin == PrimOrigin::Copy)
+            prim->setSchemeScale(schemeScale);
+        prim->setScale(scale, rotation);
+    }
+    prims.append(prim);
+}
 
 void CTarvekState::deletePrims()
 {
@@ -71,30 +113,6 @@ void CTarvekState::clear()
     deletePrims();
     fontProps.clear();
     colorProps.clear();
-}
-
-void CTarvekState::readIdentity(const TarvekPrimIo::AttributeSource& attrs)
-{
-    id = attrs.text(QLatin1String("id"));
-    state = attrs.text(QLatin1String("state"));
-    state2 = attrs.text(QLatin1String("state2"));
-    style = attrs.text(QLatin1String("style"));
-    styleMirror = attrs.text(QLatin1String("styleMirror"));
-    bounds = attrs.text(QLatin1String("bounds"));
-}
-
-// A size given on the State wins, even a zero one; only an absent or empty
-// size falls back to the element's.
-void CTarvekState::readSize(const TarvekPrimIo::AttributeSource& attrs, float* boxW, float* boxH)
-{
-    const QString widthText = attrs.text(QLatin1String("width"));
-    const QString heightText = attrs.text(QLatin1String("height"));
-    if (!widthText.isEmpty())
-        width = widthText.toFloat();
-    if (!heightText.isEmpty())
-        height = heightText.toFloat();
-    *boxW = widthText.isEmpty() ? (element ? float(element->width) : 0.0f) : width;
-    *boxH = heightText.isEmpty() ? (element ? float(element->height) : 0.0f) : height;
 }
 
 // The box the primitives are laid out in: the state's own size where the file
@@ -116,25 +134,18 @@ float CTarvekState::boxHeight() const
 
 void CTarvekState::fill(const QDomElement& stateElement, bool)
 {
-    const TarvekPrimIo::AttributeSource attrs(stateElement);
-    readIdentity(attrs);
-    colorProps.fill(stateElement);
-    fontProps.fill(stateElement);
     float boxW, boxH;
-    readSize(attrs, &boxW, &boxH);
+    readHeader(this, TarvekPrimIo::ElementSource(stateElement), &boxW, &boxH);
 
     deletePrims();
     for (QDomElement child = stateElement.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
-        CTarvekPrim* prim = newOwnedPrim(CTarvekPrim::primTypeFromTag(child.tagName()));
+        const QString tag = child.tagName();
+        CTarvekPrim* prim = newOwnedPrim(TarvekPrimIo::primTypeFromTag(QStringRef(&tag)));
         if (!prim)
             continue;
         prim->fill(child);
-        if (prim->primType != CTarvekPrim::PrimUse) {
-            prim->setElementSize(boxW, boxH);
-            prim->setScale(scale, rotation);
-        }
-        prims.append(prim);
+        adoptPrim(prim, boxW, boxH, PrimOrigin::Dom);
     }
     primCount = prims.size();
 }
@@ -143,39 +154,26 @@ void CTarvekState::fill_StreamReader(QXmlStreamReader* reader, bool)
 {
     if (!reader || !reader->isStartElement())
         return;
+    // A custom element's primitives are laid out unturned.
+    if (customOwner)
+        rotation = 0;
     float boxW, boxH;
-    {
-        // Let go of the attributes before reading on: a copy still held would
-        // make the reader copy its own at every following tag.
-        const TarvekPrimIo::AttributeSource attrs(reader);
-        readIdentity(attrs);
-        // A custom element's primitives are laid out unturned.
-        if (customOwner)
-            rotation = 0;
-        colorProps.fill_StreamReader(reader);
-        fontProps.fill_StreamReader(reader);
-        readSize(attrs, &boxW, &boxH);
-    }
+    // The attributes are let go of before reading on: a copy still held
+    // would make the reader copy its own at every following tag.
+    readHeader(this, TarvekPrimIo::ElementSource(reader), &boxW, &boxH);
 
     deletePrims();
     while (reader->readNextStartElement()) {
-        CTarvekPrim* prim = newOwnedPrim(CTarvekPrim::primTypeFromTag(reader->name()));
+        CTarvekPrim* prim = newOwnedPrim(TarvekPrimIo::primTypeFromTag(reader->name()));
         if (!prim) {
-            reader->skipCurrentElement();
+            TarvekXml::skipElement(reader);
             continue;
         }
         prim->fill_StreamReader(reader);
-        if (prim->primType != CTarvekPrim::PrimUse) {
-            if (customOwner)
-                prim->initCustomColor();
-            prim->setElementSize(boxW, boxH);
-            prim->setScale(scale, rotation);
-        }
-        prims.append(prim);
+        adoptPrim(prim, boxW, boxH, PrimOrigin::Stream);
         // Most primitives read only their attributes; whatever they hold
         // (a "title", say) is passed over so the next sibling comes next.
-        if (reader->isStartElement())
-            reader->skipCurrentElement();
+        TarvekXml::skipElement(reader);
     }
     primCount = prims.size();
 }
@@ -204,31 +202,20 @@ void CTarvekState::copyState(CTarvekState* source)
         if (!prim)
             continue;
         prim->copyFromPrim(from);
-        if (prim->primType != CTarvekPrim::PrimUse) {
-            prim->setElementSize(boxW, boxH);
-            // A custom state's copy is at its zoom at once.
-            if (customOwner)
-                prim->setSchemeScale(schemeScale);
-            prim->setScale(scale, rotation);
-        }
-        prims.append(prim);
+        adoptPrim(prim, boxW, boxH, PrimOrigin::Copy);
     }
     primCount = prims.size();
 }
 
 void CTarvekState::serialize(QDomDocument document, QDomElement stateElement)
 {
-    const QPair<QLatin1String, const QString*> texts[] = {
+    TarvekPrimIo::writeNonEmpty(stateElement, {
         {QLatin1String("id"), &id},
         {QLatin1String("state"), &state},
         {QLatin1String("state2"), &state2},
         {QLatin1String("style"), &style},
         {QLatin1String("styleMirror"), &styleMirror},
-    };
-    for (const auto& t : texts) {
-        if (!t.second->isEmpty())
-            stateElement.setAttribute(t.first, *t.second);
-    }
+    });
     colorProps.serialize(stateElement);
     fontProps.serialize(stateElement);
     for (CTarvekPrim* prim : qAsConst(prims))

@@ -12,43 +12,16 @@
 #include <QPainter>
 #include <QRectF>
 
-#include <typeinfo>
 
 namespace TarvekPrimRound {
-
-template <class Round>
-void readVisibility(Round* r)
-{
-    r->fillVisible = TarvekPrimIo::isVisibleText(r->colorProps.fillText);
-    r->strokeVisible = TarvekPrimIo::isVisibleText(r->colorProps.strokeText);
-}
-
-// Both readers: the class's own geometry, then the colours, then the flags.
-template <class Round>
-void fill(Round* r, const QDomElement& element)
-{
-    r->readGeometry(TarvekPrimIo::AttributeSource(element));
-    r->colorProps.fill(element);
-    readVisibility(r);
-}
-
-template <class Round>
-void fill(Round* r, QXmlStreamReader* reader)
-{
-    if (!reader)
-        return;
-    r->readGeometry(TarvekPrimIo::AttributeSource(reader));
-    r->colorProps.fill_StreamReader(reader);
-    readVisibility(r);
-}
 
 // True when source is of exactly r's class; then copies what both share.
 template <class Round>
 Round* copyCommon(Round* r, CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*r))
+    Round* src = TarvekPrimIo::sameKind(r, source);
+    if (!src)
         return nullptr;
-    Round* src = static_cast<Round*>(source);
     r->cx = src->cx;
     r->cy = src->cy;
     r->fillVisible = src->fillVisible;
@@ -92,7 +65,7 @@ void paint(Round* r, QPainter* painter, float radiusX, float radiusY)
     painter->setBrush(r->fillVisible ? QBrush(r->brushColor, Qt::SolidPattern) : QBrush(Qt::NoBrush));
     if (r->strokeVisible)
         painter->setPen(
-            TarvekPrimIo::cosmeticPen(CTarvekPrim::truncToInt(r->penWidth), r->penColor, Qt::BevelJoin));
+            TarvekPrimIo::cosmeticPen(r->penWidth, r->penColor, Qt::BevelJoin));
     else
         painter->setPen(Qt::NoPen);
     const QRectF box(r->scx - radiusX, r->scy - radiusY, 2 * radiusX, 2 * radiusY);

@@ -11,23 +11,19 @@
 #include <QLine>
 #include <QPainter>
 
-#include <typeinfo>
 
 namespace TarvekPrimSegment {
 
+// The coordinates, then the painting attributes; a segment needs a stroke
+// text of its own to be drawn before its first recolouring.
 template <class Seg>
-void readGeometry(Seg* seg, const TarvekPrimIo::AttributeSource& attrs)
+void read(Seg* seg, const TarvekPrimIo::ElementSource& attrs)
 {
     seg->x1 = attrs.number(QLatin1String("x1"));
     seg->y1 = attrs.number(QLatin1String("y1"));
     seg->x2 = attrs.number(QLatin1String("x2"));
     seg->y2 = attrs.number(QLatin1String("y2"));
-}
-
-// A segment needs a stroke text of its own to be drawn before its first recolouring.
-template <class Seg>
-void updateVisibility(Seg* seg)
-{
+    attrs.readPainting(&seg->colorProps);
     const QString& stroke = seg->colorProps.strokeText;
     seg->visible = !stroke.isEmpty() && TarvekPrimIo::isVisibleText(stroke);
 }
@@ -45,9 +41,9 @@ void serialize(Seg* seg, QDomElement element)
 template <class Seg>
 void copyFrom(Seg* seg, CTarvekPrim* source)
 {
-    if (!source || typeid(*source) != typeid(*seg))
+    Seg* other = TarvekPrimIo::sameKind(seg, source);
+    if (!other)
         return;
-    Seg* other = static_cast<Seg*>(source);
     seg->x1 = other->x1;
     seg->y1 = other->y1;
     seg->x2 = other->x2;
@@ -89,14 +85,14 @@ void updateColor(Seg* seg)
 template <class Seg>
 QLine pixelLine(const Seg* seg)
 {
-    return QLine(CTarvekPrim::truncToInt(seg->sx1), CTarvekPrim::truncToInt(seg->sy1),
-                 CTarvekPrim::truncToInt(seg->sx2), CTarvekPrim::truncToInt(seg->sy2));
+    return QLine(TarvekXml::truncToInt(seg->sx1), TarvekXml::truncToInt(seg->sy1),
+                 TarvekXml::truncToInt(seg->sx2), TarvekXml::truncToInt(seg->sy2));
 }
 
 template <class Seg>
 QPen segmentPen(const Seg* seg)
 {
-    return TarvekPrimIo::cosmeticPen(CTarvekPrim::truncToInt(seg->penWidth), seg->penColor, Qt::MiterJoin);
+    return TarvekPrimIo::cosmeticPen(seg->penWidth, seg->penColor, Qt::MiterJoin);
 }
 
 } // namespace TarvekPrimSegment

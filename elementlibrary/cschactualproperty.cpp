@@ -1,9 +1,10 @@
 #include "cschactualproperty.h"
 
+#include "cschxmlnode_p.h"
 #include "ctarvekelement.h"
 #include "ctarvekproperty.h"
+#include "tarvekxmlreader_p.h"
 
-#include <QDomNamedNodeMap>
 #include <QXmlStreamReader>
 
 namespace {
@@ -153,6 +154,25 @@ int CSchActualProperty::indexForGroup(const QString& id, const QString& group)
     return found;
 }
 
+namespace {
+
+// The values of one group element, the same on both roads: each attribute
+// names a property id; an id the list does not hold is passed over.
+template <typename IndexForGroup>
+void readGroupValues(QVector<ActualProperty_struct*>& properties, const QString& group,
+                     const TarvekXml::AttributeSource& attrs, IndexForGroup indexForGroup)
+{
+    attrs.forEach([&](const QString& name, const QString& value) {
+        if (name.isEmpty())
+            return;
+        const int i = indexForGroup(name, group);
+        if (i >= 0)
+            properties[i]->value = value;
+    });
+}
+
+} // namespace
+
 bool CSchActualProperty::readPropertyTag(const QDomElement& parent, const QString& tag)
 {
     if (parent.isNull())
@@ -160,16 +180,8 @@ bool CSchActualProperty::readPropertyTag(const QDomElement& parent, const QStrin
     const QDomElement groupElement = parent.firstChildElement(tag);
     if (groupElement.isNull())
         return false;
-    const QDomNamedNodeMap attrs = groupElement.attributes();
-    for (int a = 0; a < attrs.count(); ++a) {
-        const QDomAttr attr = attrs.item(a).toAttr();
-        const QString name = attr.name();
-        if (name.isEmpty())
-            continue;
-        const int i = indexForGroup(name, tag);
-        if (i >= 0)
-            properties[i]->value = attr.value();
-    }
+    readGroupValues(properties, tag, TarvekXml::AttributeSource(groupElement),
+                    [this](const QString& id, const QString& group) { return indexForGroup(id, group); });
     return true;
 }
 
@@ -177,16 +189,8 @@ void CSchActualProperty::readProperty_StreamReader(QXmlStreamReader* r)
 {
     if (!r || !r->isStartElement())
         return;
-    const QString group = r->name().toString();
-    const QXmlStreamAttributes attrs = r->attributes();
-    for (const QXmlStreamAttribute& attr : attrs) {
-        const QString name = attr.name().toString();
-        if (name.isEmpty())
-            continue;
-        const int i = indexForGroup(name, group);
-        if (i >= 0)
-            properties[i]->value = attr.value().toString();
-    }
+    readGroupValues(properties, r->name().toString(), TarvekXml::AttributeSource(*r),
+                    [this](const QString& id, const QString& group) { return indexForGroup(id, group); });
 }
 
 void CSchActualProperty::serializePropertyTag(QDomDocument doc, QDomElement parent, QString tag, int code)
@@ -205,6 +209,7 @@ void CSchActualProperty::serializePropertyTag(QDomDocument doc, QDomElement pare
     }
     if (!groupElement.isNull())
         parent.appendChild(groupElement);
+    CSchXmlNode::toXmlChars(groupElement);
 }
 
 void CSchActualProperty::serialize(QDomElement e)

@@ -27,10 +27,12 @@ struct ActualProperty_struct
 class TARVEK_EXPORT CSchActualProperty
 {
 public:
+    // `element` is borrowed and may be null; its property list is what fillPropertiesFromLibrary copies.
     explicit CSchActualProperty(CTarvekElement* element);
     ~CSchActualProperty();
 
     void fillPropertiesFromLibrary();
+    // Call after editing `properties`, which must stay in the case-insensitive order of ids.
     void setNumberOfProperties();
 
     QString getId(int i) const;
@@ -40,11 +42,15 @@ public:
     int getPropertyIndex(const QString& id);
     QString getPropertyAsString(const QString& id);
     void setPropertyAsString(const QString& id, const QString& value);
+    // Empties every value and keeps the records.
     void clearProperties();
 
+    // Values from the attributes of the first `tag` child of `parent`; false when there is none.
     bool readPropertyTag(const QDomElement& parent, const QString& tag);
     void readProperty_StreamReader(QXmlStreamReader* r);
+    // One `tag` element under `parent` holding the non-empty values whose scheme tag code is `code`.
     void serializePropertyTag(QDomDocument doc, QDomElement parent, QString tag, int code);
+    // Does nothing; serializePropertyTag writes the values.
     void serialize(QDomElement e);
     void clear();
 

@@ -1,10 +1,80 @@
 #include "cschcustomelementlibrary.h"
 
 #include "cschcustomelementstate.h"
+#include "cschxmlnode_p.h"
 #include "ctarvekelement.h"
+#include "ctarvekprim.h"
+#include "ctarvekprimuse.h"
 #include "ctarvekstate.h"
+#include "tarvekprimio_p.h"
+#include "tarvekxmlreader_p.h"
 
 #include <QXmlStreamReader>
+
+namespace {
+
+// What a primitive of a custom element needs beyond the catalogue's form of
+// it to draw the same after a reload: its opacity and its custom colours
+// (which the stream road reads), and for a use its reference.
+void writePrimExtras(const CTarvekPrim* prim, QDomElement e)
+{
+    if (prim->primType == CTarvekPrim::PrimUse) {
+        const CTarvekPrimUse* use = static_cast<const CTarvekPrimUse*>(prim);
+        // One "#" is taken off when read, whatever the reference begins with.
+        if (!use->href.isEmpty())
+            e.setAttribute(QStringLiteral("href"), QLatin1Char('#') + use->href);
+        if (use->x != 0.0f)
+            e.setAttribute(QStringLiteral("x"), TarvekPrimIo::formatNumber(use->x));
+        if (use->y != 0.0f)
+            e.setAttribute(QStringLiteral("y"), TarvekPrimIo::formatNumber(use->y));
+        return;
+    }
+    const CSvgColorPaintingProperties& c = prim->colorProps;
+    TarvekPrimIo::writeNonEmpty(e, {
+        {QLatin1String("opacity"), &c.opacityText},
+        {QLatin1String("custom-color"), &c.customColorText},
+        {QLatin1String("custom-color1"), &c.customColor1Text},
+        {QLatin1String("custom-color2"), &c.customColor2Text},
+    });
+}
+
+// A floating-point number written so that it reads back to the same float.
+QString exactNumber(float value)
+{
+    return QString::number(double(value), 'g', 9);
+}
+
+// The custom form of a state keeps only its "state" and its primitives; a
+// reload also needs what names it (the ids that look-ups and use references
+// go by), the box its primitives were laid out in, and each primitive's
+// extras. Only what differs from a reader's default is written, so documents
+// stored before read as they did.
+void writeStateExtras(const CTarvekState* st, QDomElement se)
+{
+    TarvekPrimIo::writeNonEmpty(se, {
+        {QLatin1String("id"), &st->id},
+        {QLatin1String("state2"), &st->state2},
+        {QLatin1String("style"), &st->style},
+        {QLatin1String("styleMirror"), &st->styleMirror},
+    });
+    // -1 is "not given": the box then comes from the element.
+    if (st->width != -1.0f)
+        se.setAttribute(QStringLiteral("width"), exactNumber(st->width));
+    if (st->height != -1.0f)
+        se.setAttribute(QStringLiteral("height"), exactNumber(st->height));
+    // The primitives were written in order, one element each under its tag.
+    QDomElement pe = se.firstChildElement();
+    for (const CTarvekPrim* prim : st->prims) {
+        if (pe.isNull())
+            break;
+        if (pe.tagName() != TarvekPrimIo::primTag(prim->primType))
+            continue;
+        writePrimExtras(prim, pe);
+        pe = pe.nextSiblingElement();
+    }
+}
+
+} // namespace
 
 CSchCustomElementLibrary::CSchCustomElementLibrary()
     : QObject(nullptr)
@@ -45,10 +115,9 @@ void CSchCustomElementLibrary::fillStreamReader(QXmlStreamReader* r)
             CTarvekElement* element = new CTarvekElement(2, nullptr);
             element->fill_StreamReader(r);
             elements.append(element);
-            if (r->isStartElement())
-                r->skipCurrentElement();
+            TarvekXml::skipElement(r);
         } else {
-            r->skipCurrentElement();
+            TarvekXml::skipElement(r);
         }
     }
     elementCount = elements.size();
@@ -61,10 +130,23 @@ void CSchCustomElementLibrary::serialize(QDomDocument doc, QDomElement parent)
     for (CTarvekElement* element : qAsConst(elements)) {
         QDomElement e = doc.createElement(QStringLiteral("LibElement"));
         element->serializeCustom(doc, e);
+        // serializeCustom writes the states in this order, one State each.
+        QDomElement se = e.firstChildElement(QStringLiteral("State"));
+        auto addExtras = [&se](const CTarvekState* st) {
+            if (se.isNull())
+                return;
+            writeStateExtras(st, se);
+            se = se.nextSiblingElement(QStringLiteral("State"));
+        };
+        for (const CTarvekState* st : qAsConst(element->states))
+            addExtras(st);
+        for (const CTarvekState* st : qAsConst(element->customStates))
+            addExtras(st);
         // The terminals go with the element, so its connection points
         // survive a save and a reload.
         element->serialize(doc, e);
         parent.appendChild(e);
+        CSchXmlNode::toXmlChars(e);
     }
 }
 

@@ -7,19 +7,17 @@
 #include "tarvekpropertylistcache_p.h"
 #include "tarvekxmlreader_p.h"
 
+#include <QBuffer>
 #include <QDomElement>
 #include <QFile>
+
+#include <new>
 
 namespace {
 
 const int kLogLevel = 4;
 const char* const kBuiltInLibrary = ":/res/libBelmora.svg";
 const char* const kBuiltInTranslation = ":/res/OstrelConvert.xml";
-
-QString attr(const QXmlStreamReader* r, const char* name)
-{
-    return r->attributes().value(QLatin1String(name)).toString();
-}
 
 // Decimal integer attribute with a fallback for an absent or empty text; a
 // text that is not a number reads as 0.
@@ -30,68 +28,70 @@ int intOr(const QString& text, int fallback)
     return text.toInt();
 }
 
-TARVEK_ENUM_struct* newEnum(const QString& name, const QString& desc, const QString& ref, const QString& view,
-                            const QString& schemeTable, const QString& min, const QString& max, const QString& step)
+// The records of the library's sections, each read from its element's
+// attributes the same way on both roads.
+
+TARVEK_ENUM_struct* readEnum(const TarvekXml::AttributeSource& attrs)
 {
     auto* e = new TARVEK_ENUM_struct;
-    e->name = name;
-    e->desc = desc;
-    e->ref = ref;
-    e->view = view;
-    e->schemeTable = schemeTable;
-    e->min = intOr(min, 0);
-    e->max = intOr(max, 100);
-    e->step = intOr(step, 1);
+    e->name = attrs.text(QLatin1String("name"));
+    e->desc = attrs.text(QLatin1String("desc"));
+    e->ref = attrs.text(QLatin1String("ref"));
+    e->view = attrs.text(QLatin1String("view"));
+    e->schemeTable = attrs.text(QLatin1String("schemeTable"));
+    e->min = intOr(attrs.text(QLatin1String("min")), 0);
+    e->max = intOr(attrs.text(QLatin1String("max")), 100);
+    e->step = intOr(attrs.text(QLatin1String("step")), 1);
     e->stateCount = 0;
     return e;
 }
 
-TARVEK_SUBCAPTION_struct* newSubCaption(const QString& name, const QString& desc, const QString& ref,
-                                        const QString& view)
+TARVEK_ENUMSTATE_struct* readEnumState(const TarvekXml::AttributeSource& attrs)
+{
+    auto* st = new TARVEK_ENUMSTATE_struct;
+    st->value = attrs.text(QLatin1String("value"));
+    st->desc = attrs.text(QLatin1String("desc"));
+    return st;
+}
+
+TARVEK_SUBCAPTION_struct* readSubCaption(const TarvekXml::AttributeSource& attrs)
 {
     auto* c = new TARVEK_SUBCAPTION_struct;
-    c->name = name;
-    c->desc = desc;
-    c->ref = ref;
-    c->view = view;
+    c->name = attrs.text(QLatin1String("name"));
+    c->desc = attrs.text(QLatin1String("desc"));
+    c->ref = attrs.text(QLatin1String("ref"));
+    c->view = attrs.text(QLatin1String("view"));
     return c;
 }
 
-TARVEK_ELEMENT_struct* newIndexEntry(const QString& elementClass, const QString& desc, const QString& groupType)
+// The index entry of an element that has just read its "LibElement": it
+// shares the element's texts.
+TARVEK_ELEMENT_struct* newIndexEntry(const CTarvekElement* element)
 {
     auto* e = new TARVEK_ELEMENT_struct;
-    e->elementClass = elementClass;
-    e->desc = desc;
-    e->groupType = groupType;
+    e->elementClass = element->elementClass;
+    e->desc = element->desc;
+    e->groupType = element->groupTypeName;
     return e;
 }
 
-TARVEK_SECTION_struct* newSection(const QString& name, const QString& desc)
+TARVEK_SECTION_struct* readSection(const TarvekXml::AttributeSource& attrs)
 {
     auto* s = new TARVEK_SECTION_struct;
-    s->name = name;
-    s->desc = desc;
+    s->name = attrs.text(QLatin1String("name"));
+    s->desc = attrs.text(QLatin1String("desc"));
     s->elementCount = 0;
     s->groupCount = 0;
     return s;
 }
 
-TARVEK_GROUP_struct* newGroup(const QString& name, const QString& desc)
+TARVEK_GROUP_struct* readGroup(const TarvekXml::AttributeSource& attrs)
 {
     auto* g = new TARVEK_GROUP_struct;
-    g->name = name;
-    g->desc = desc;
+    g->name = attrs.text(QLatin1String("name"));
+    g->desc = attrs.text(QLatin1String("desc"));
     g->elementCount = 0;
     return g;
-}
-
-// After a child reader returns, the reader should stand on that child's end
-// tag; if it stopped on a start tag instead, step over that element so the
-// container loop resumes at the next sibling.
-void leaveChild(QXmlStreamReader* r)
-{
-    if (!r->hasError() && r->isStartElement())
-        r->skipCurrentElement();
 }
 
 void setOut(QString* text, int* line, int* column, const QString& t, int l, int c)
@@ -236,7 +236,12 @@ bool CTarvek::loadLibrary(const QString& fileName, QString* errorText, int* line
     logLine(label, QStringLiteral("begin"));
     clear();
     logLine(label, QStringLiteral("clear()"));
-    return readAndFillDom(fileName, errorText, line, column);
+    try {
+        return readAndFillDom(fileName, errorText, line, column);
+    } catch (const std::bad_alloc&) {
+        outOfMemory(label, errorText, line, column);
+        return false;
+    }
 }
 
 bool CTarvek::loadResourceLibrary(const QString& fileName, QString* errorText, int* line, int* column)
@@ -245,9 +250,24 @@ bool CTarvek::loadResourceLibrary(const QString& fileName, QString* errorText, i
     logLine(label, QStringLiteral("begin"));
     clear();
     logLine(label, QStringLiteral("clear( )"));
-    if (readMode == 2)
-        return readLibrary_StreamReader(fileName, errorText, line, column);
-    return readAndFillDom(fileName, errorText, line, column);
+    try {
+        if (readMode == 2)
+            return readLibrary_StreamReader(fileName, errorText, line, column);
+        return readAndFillDom(fileName, errorText, line, column);
+    } catch (const std::bad_alloc&) {
+        outOfMemory(label, errorText, line, column);
+        return false;
+    }
+}
+
+void CTarvek::outOfMemory(const QString& label, QString* errorText, int* line, int* column)
+{
+    streamReader.setDevice(nullptr);
+    m_propertyListCache = nullptr;
+    clear();
+    const QString message = QStringLiteral("Not enough memory to read the file.");
+    logLine(label, message);
+    setOut(errorText, line, column, message, -1, -1);
 }
 
 bool CTarvek::readAndFillDom(const QString& fileName, QString* errorText, int* line, int* column)
@@ -258,8 +278,8 @@ bool CTarvek::readAndFillDom(const QString& fileName, QString* errorText, int* l
     return true;
 }
 
-bool CTarvek::openForReading(const QString& label, const QString& fileName, QFile& file, QString* errorText,
-                             int* line, int* column)
+bool CTarvek::readCheckedBytes(const QString& label, const QString& fileName, bool domRoad, QByteArray* bytes,
+                               QString* errorText, int* line, int* column)
 {
     logLine(label, QStringLiteral("FileName=%1").arg(fileName));
     if (fileName.isEmpty()) {
@@ -267,11 +287,19 @@ bool CTarvek::openForReading(const QString& label, const QString& fileName, QFil
         setOut(errorText, line, column, tr("Name of file is empty"), -1, -1);
         return false;
     }
-    file.setFileName(fileName);
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         const QString reason = file.errorString();
         logLine(label, QStringLiteral("Cannot open file %1:\n%2.").arg(fileName, reason));
         setOut(errorText, line, column, tr("Cannot open file %1:\n%2.").arg(fileName, reason), -1, -1);
+        return false;
+    }
+    *bytes = file.readAll();
+    file.close();
+    QString message;
+    if (!TarvekXml::checkDocument(*bytes, domRoad ? TarvekXml::Road::Dom : TarvekXml::Road::Stream, &message)) {
+        logLine(label, message);
+        setOut(errorText, line, column, message, -1, -1);
         return false;
     }
     return true;
@@ -280,43 +308,45 @@ bool CTarvek::openForReading(const QString& label, const QString& fileName, QFil
 bool CTarvek::readFile(const QString& fileName, QString* errorText, int* line, int* column)
 {
     const QString label = QStringLiteral("readFile()");
-    QFile file;
-    if (!openForReading(label, fileName, file, errorText, line, column))
-        return false;
-
-    const QByteArray bytes = file.readAll();
-    if (TarvekXml::isNestedTooDeep(bytes)) {
-        const QString message = QStringLiteral("The file is nested more than %1 levels deep.")
-                                    .arg(TarvekXml::kMaxNestingDepth);
-        logLine(label, message);
-        setOut(errorText, line, column, tr("The file is nested more than %1 levels deep.")
-                                            .arg(TarvekXml::kMaxNestingDepth), -1, -1);
-        file.close();
-        return false;
-    }
-
-    QString message;
-    int errorLine = -1;
-    int errorColumn = -1;
-    if (!doc.setContent(bytes, true, &message, &errorLine, &errorColumn)) {
-        logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
-                           .arg(QString::number(errorLine), QString::number(errorColumn), message));
-        setOut(errorText, line, column, message, errorLine, errorColumn);
-        file.close();
+    try {
+        QByteArray bytes;
+        if (!readCheckedBytes(label, fileName, true, &bytes, errorText, line, column))
+            return false;
+        QString message;
+        int errorLine = -1;
+        int errorColumn = -1;
+        if (!doc.setContent(bytes, true, &message, &errorLine, &errorColumn)) {
+            logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
+                               .arg(QString::number(errorLine), QString::number(errorColumn), message));
+            setOut(errorText, line, column, message, errorLine, errorColumn);
+            return false;
+        }
+        setOut(errorText, line, column, QString(), -1, -1);
+        return true;
+    } catch (const std::bad_alloc&) {
+        outOfMemory(label, errorText, line, column);
         return false;
     }
-    setOut(errorText, line, column, QString(), -1, -1);
-    file.close();
-    return true;
 }
 
 bool CTarvek::readLibrary_StreamReader(const QString& fileName, QString* errorText, int* line, int* column)
 {
     const QString label = QStringLiteral("readLibrary_StreamReader()");
-    QFile file;
-    if (!openForReading(label, fileName, file, errorText, line, column))
+    try {
+        return readStream(label, fileName, errorText, line, column);
+    } catch (const std::bad_alloc&) {
+        outOfMemory(label, errorText, line, column);
         return false;
+    }
+}
 
+bool CTarvek::readStream(const QString& label, const QString& fileName, QString* errorText, int* line, int* column)
+{
+    QByteArray bytes;
+    if (!readCheckedBytes(label, fileName, false, &bytes, errorText, line, column))
+        return false;
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     streamReader.setDevice(&file);
     TarvekPropertyListCache listCache;
     m_propertyListCache = &listCache;
@@ -327,7 +357,7 @@ bool CTarvek::readLibrary_StreamReader(const QString& fileName, QString* errorTe
         if (streamReader.name() == QLatin1String("svg"))
             read_StreamReader_svg();
         else
-            streamReader.skipCurrentElement();
+            TarvekXml::skipElement(&streamReader);
     }
 
     m_propertyListCache = nullptr;
@@ -344,9 +374,8 @@ bool CTarvek::readLibrary_StreamReader(const QString& fileName, QString* errorTe
         setOut(errorText, line, column, message, errorLine, errorColumn);
         ok = false;
     }
-    // The reader must not keep a pointer to the file that goes out of scope.
+    // The reader must not keep a pointer to the buffer that goes out of scope.
     streamReader.setDevice(nullptr);
-    file.close();
     return ok;
 }
 
@@ -380,8 +409,8 @@ void CTarvek::read_StreamReader_svg()
         else if (name == QLatin1String("LibSection"))
             fillLibSection_StreamReader(r);
         else
-            r->skipCurrentElement();
-        leaveChild(r);
+            TarvekXml::skipElement(r);
+        TarvekXml::skipElement(r);
     }
     // Also after a reader error, so that every count matches its list.
     sectionCount = sections.size();
@@ -408,18 +437,10 @@ void CTarvek::fillEnums()
     const QDomElement container = rootChild(doc, "LibPropertyEnumerations");
     for (QDomElement e = container.firstChildElement(QStringLiteral("Enum")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("Enum"))) {
-        TARVEK_ENUM_struct* en = newEnum(e.attribute(QStringLiteral("name")), e.attribute(QStringLiteral("desc")),
-                                         e.attribute(QStringLiteral("ref")), e.attribute(QStringLiteral("view")),
-                                         e.attribute(QStringLiteral("schemeTable")),
-                                         e.attribute(QStringLiteral("min")), e.attribute(QStringLiteral("max")),
-                                         e.attribute(QStringLiteral("step")));
+        TARVEK_ENUM_struct* en = readEnum(TarvekXml::AttributeSource(e));
         for (QDomElement s = e.firstChildElement(QStringLiteral("State")); !s.isNull();
-             s = s.nextSiblingElement(QStringLiteral("State"))) {
-            auto* st = new TARVEK_ENUMSTATE_struct;
-            st->value = s.attribute(QStringLiteral("value"));
-            st->desc = s.attribute(QStringLiteral("desc"));
-            en->states.append(st);
-        }
+             s = s.nextSiblingElement(QStringLiteral("State")))
+            en->states.append(readEnumState(TarvekXml::AttributeSource(s)));
         en->stateCount = en->states.size();
         enums.append(en);
     }
@@ -430,10 +451,8 @@ void CTarvek::fillSubCaptions()
 {
     const QDomElement container = rootChild(doc, "SubCaptions");
     for (QDomElement c = container.firstChildElement(QStringLiteral("Caption")); !c.isNull();
-         c = c.nextSiblingElement(QStringLiteral("Caption"))) {
-        subCaptions.append(newSubCaption(c.attribute(QStringLiteral("name")), c.attribute(QStringLiteral("desc")),
-                                         c.attribute(QStringLiteral("ref")), c.attribute(QStringLiteral("view"))));
-    }
+         c = c.nextSiblingElement(QStringLiteral("Caption")))
+        subCaptions.append(readSubCaption(TarvekXml::AttributeSource(c)));
     subCaptionCount = subCaptions.size();
 }
 
@@ -459,8 +478,7 @@ void addDomElement(CTarvek* lib, const QDomElement& e, QVector<TARVEK_ELEMENT_st
     lib->elements.append(element);
     element->fill(e);
     if (index)
-        index->append(newIndexEntry(e.attribute(QStringLiteral("element-class")), e.attribute(QStringLiteral("desc")),
-                                    e.attribute(QStringLiteral("groupType"))));
+        index->append(newIndexEntry(element));
 }
 
 } // namespace
@@ -470,8 +488,7 @@ void CTarvek::fillElements_2_0()
     const QDomElement root = doc.documentElement();
     for (QDomElement s = root.firstChildElement(QStringLiteral("LibSection")); !s.isNull();
          s = s.nextSiblingElement(QStringLiteral("LibSection"))) {
-        TARVEK_SECTION_struct* section =
-            newSection(s.attribute(QStringLiteral("name")), s.attribute(QStringLiteral("desc")));
+        TARVEK_SECTION_struct* section = readSection(TarvekXml::AttributeSource(s));
         sections.append(section);
         for (QDomElement e = s.firstChildElement(QStringLiteral("LibElement")); !e.isNull();
              e = e.nextSiblingElement(QStringLiteral("LibElement")))
@@ -480,8 +497,7 @@ void CTarvek::fillElements_2_0()
 
         for (QDomElement g = s.firstChildElement(QStringLiteral("LibGroup")); !g.isNull();
              g = g.nextSiblingElement(QStringLiteral("LibGroup"))) {
-            TARVEK_GROUP_struct* group =
-                newGroup(g.attribute(QStringLiteral("name")), g.attribute(QStringLiteral("desc")));
+            TARVEK_GROUP_struct* group = readGroup(TarvekXml::AttributeSource(g));
             section->groups.append(group);
             for (QDomElement e = g.firstChildElement(QStringLiteral("LibElement")); !e.isNull();
                  e = e.nextSiblingElement(QStringLiteral("LibElement")))
@@ -513,8 +529,8 @@ void CTarvek::fillSubCaptions_StreamReader(QXmlStreamReader* r)
         return;
     while (r->readNextStartElement()) {
         if (r->name() == QLatin1String("Caption"))
-            subCaptions.append(newSubCaption(attr(r, "name"), attr(r, "desc"), attr(r, "ref"), attr(r, "view")));
-        r->skipCurrentElement();
+            subCaptions.append(readSubCaption(TarvekXml::AttributeSource(*r)));
+        TarvekXml::skipElement(r);
     }
     subCaptionCount = subCaptions.size();
 }
@@ -525,19 +541,14 @@ void CTarvek::fillEnums_StreamReader(QXmlStreamReader* r)
         return;
     while (r->readNextStartElement()) {
         if (r->name() != QLatin1String("Enum")) {
-            r->skipCurrentElement();
+            TarvekXml::skipElement(r);
             continue;
         }
-        TARVEK_ENUM_struct* en = newEnum(attr(r, "name"), attr(r, "desc"), attr(r, "ref"), attr(r, "view"),
-                                         attr(r, "schemeTable"), attr(r, "min"), attr(r, "max"), attr(r, "step"));
+        TARVEK_ENUM_struct* en = readEnum(TarvekXml::AttributeSource(*r));
         while (r->readNextStartElement()) {
-            if (r->name() == QLatin1String("State")) {
-                auto* st = new TARVEK_ENUMSTATE_struct;
-                st->value = attr(r, "value");
-                st->desc = attr(r, "desc");
-                en->states.append(st);
-            }
-            r->skipCurrentElement();
+            if (r->name() == QLatin1String("State"))
+                en->states.append(readEnumState(TarvekXml::AttributeSource(*r)));
+            TarvekXml::skipElement(r);
         }
         en->stateCount = en->states.size();
         enums.append(en);
@@ -554,9 +565,9 @@ void CTarvek::fillPropertyTemplates_StreamReader(QXmlStreamReader* r)
             auto* tpl = new CTarvekProperty;
             templates.append(tpl);
             tpl->fill_StreamReader(r);
-            leaveChild(r);
+            TarvekXml::skipElement(r);
         } else {
-            r->skipCurrentElement();
+            TarvekXml::skipElement(r);
         }
     }
     templateCount = templates.size();
@@ -564,16 +575,11 @@ void CTarvek::fillPropertyTemplates_StreamReader(QXmlStreamReader* r)
 
 CTarvekElement* CTarvek::readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index)
 {
-    TARVEK_ELEMENT_struct* entry = newIndexEntry(QString(), QString(), QString());
-    index.append(entry);
     auto* element = new CTarvekElement(1, this);
     elements.append(element);
     element->fill_StreamReader(r);
-    // The element has just read these very attributes; the entry shares its texts.
-    entry->elementClass = element->elementClass;
-    entry->desc = element->desc;
-    entry->groupType = element->groupTypeName;
-    leaveChild(r);
+    index.append(newIndexEntry(element));
+    TarvekXml::skipElement(r);
     return element;
 }
 
@@ -581,23 +587,23 @@ void CTarvek::fillLibSection_StreamReader(QXmlStreamReader* r)
 {
     if (!r)
         return;
-    TARVEK_SECTION_struct* section = newSection(attr(r, "name"), attr(r, "desc"));
+    TARVEK_SECTION_struct* section = readSection(TarvekXml::AttributeSource(*r));
     while (r->readNextStartElement()) {
         const QStringRef name = r->name();
         if (name == QLatin1String("LibElement")) {
             readLibElement_StreamReader(r, section->elements);
         } else if (name == QLatin1String("LibGroup")) {
-            TARVEK_GROUP_struct* group = newGroup(attr(r, "name"), attr(r, "desc"));
+            TARVEK_GROUP_struct* group = readGroup(TarvekXml::AttributeSource(*r));
             while (r->readNextStartElement()) {
                 if (r->name() == QLatin1String("LibElement"))
                     readLibElement_StreamReader(r, group->elements);
                 else
-                    r->skipCurrentElement();
+                    TarvekXml::skipElement(r);
             }
             group->elementCount = group->elements.size();
             section->groups.append(group);
         } else {
-            r->skipCurrentElement();
+            TarvekXml::skipElement(r);
         }
     }
     section->elementCount = section->elements.size();
@@ -789,10 +795,39 @@ bool CTarvek::loadOstrelVarnoTranslate(const QString& fileName)
         logLine(label, QStringLiteral("Cannot read file %1:  %2.").arg(fileName, file.errorString()));
         return false;
     }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QString refusal;
+    if (!TarvekXml::checkDocument(bytes, TarvekXml::Road::Stream, &refusal)) {
+        logLine(label, refusal);
+        return false;
+    }
     // The whole file is parsed before anything is taken over, so a file that
     // breaks off anywhere leaves the table as it was.
     QVector<Ostrel_Varno_Translate_struct*> read;
-    QXmlStreamReader r(&file);
+    try {
+        if (!readTranslation(bytes, &read)) {
+            qDeleteAll(read);
+            return false;
+        }
+        translates.reserve(translates.size() + read.size());
+    } catch (const std::bad_alloc&) {
+        qDeleteAll(read);
+        logLine(label, QStringLiteral("Not enough memory to read the file."));
+        return false;
+    }
+    translates += read;
+    translateCount = translates.size();
+    // Built here rather than by the first look-up, so that look-ups from
+    // several threads after a load only read the index.
+    ensureTranslateIndex();
+    return true;
+}
+
+bool CTarvek::readTranslation(const QByteArray& bytes, QVector<Ostrel_Varno_Translate_struct*>* read)
+{
+    const QString label = QStringLiteral("loadOstrelVarnoTranslate()");
+    QXmlStreamReader r(bytes);
     const QString ostrelName = QStringLiteral("nameOstrel");
     const QString varnoName = QStringLiteral("nameVarno");
     bool seenTranslation = false;
@@ -808,9 +843,9 @@ bool CTarvek::loadOstrelVarnoTranslate(const QString& fileName)
             } else if (depth == 3 && inTranslation && r.qualifiedName() == QLatin1String("Attr")) {
                 const QXmlStreamAttributes attributes = r.attributes();
                 auto* pair = new Ostrel_Varno_Translate_struct;
+                read->append(pair);
                 pair->nameOstrel = attributes.value(ostrelName).toString();
                 pair->nameVarno = attributes.value(varnoName).toString();
-                read.append(pair);
             }
             break;
         case QXmlStreamReader::EndElement:
@@ -825,16 +860,8 @@ bool CTarvek::loadOstrelVarnoTranslate(const QString& fileName)
     if (r.hasError()) {
         logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
                            .arg(QString::number(r.lineNumber()), QString::number(r.columnNumber()), r.errorString()));
-        qDeleteAll(read);
-        file.close();
         return false;
     }
-    file.close();
-    translates += read;
-    translateCount = translates.size();
-    // Built here rather than by the first look-up, so that look-ups from
-    // several threads after a load only read the index.
-    ensureTranslateIndex();
     return true;
 }
 

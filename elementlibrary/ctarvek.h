@@ -95,14 +95,20 @@ public:
     ~CTarvek() override;
 
     // Loading and lifecycle.
+    // Both loaders empty the whole catalogue first, the translation table too (loadOstrelVarnoTranslate
+    // brings it back). errorText, line and column may be null; on failure they say why (-1: no position).
     bool loadLibrary(const QString& fileName, QString* errorText, int* line, int* column);
+    // Through the stream road when readMode is 2 (the default), else like loadLibrary.
     bool loadResourceLibrary(const QString& fileName, QString* errorText, int* line, int* column);
     bool readFile(const QString& fileName, QString* errorText, int* line, int* column);
     bool readLibrary_StreamReader(const QString& fileName, QString* errorText, int* line, int* column);
     void fillLibrary();
     void read_StreamReader_svg();
     void initDefault();
+    // Deletes every element, state and record the catalogue owns, translation pairs included:
+    // pointers taken from it dangle.
     void clear();
+    // Does nothing: element-library files are read only.
     void saveLibrary(const QString& fileName);
 
     // Readers of the element-library file.
@@ -119,28 +125,39 @@ public:
     CTarvekProperty* getTemplateFromName(const QStringRef& name) const;
 
     // Queries.
+    // Pen widths of every element for a scheme zoom (1 = 100 %); geometry scales with CTarvekState::setScale.
     void setSchemeScale(float scale);
+    // The element look-ups return the catalogue's own element (borrowed), which every
+    // instance of it shares, or null.
     CTarvekElement* getElementByIndex(int i) const;
     CTarvekElement* getElementByName(const QString& elementClass) const;
     CTarvekElement* getElementByOstrelIndex(int number) const;
     TARVEK_ENUM_struct* getEnumByName(const QString& name) const;
     TARVEK_SUBCAPTION_struct* getSubCaptionByName(const QString& name) const;
     int getPropertyEditorType(Property_struct* property) const;
+    // `index` (may be null) receives the state's position, -1 when there is none.
     QString getEnumStateNameFromValue(const QString& enumName, const QString& value, int* index) const;
     QStringList getPropertyEditorStates(const QString& enumName) const;
     QStringList getPropertyEditorDisplayStates(const QString& enumName) const;
+    // Element class and object class of each element, in pairs.
     QStringList getListOfElementClass() const;
     QStringList getListOfStates(const QString& elementClass) const;
+    // Writes `text` to "test_convert.xml" in the current directory.
     bool SaveToFile_Test(const QString& text);
 
     // Translation table.
+    // Appends the file's pairs; the pairs already held keep answering first. A parse error is logged.
     bool loadOstrelVarnoTranslate(const QString& fileName);
+    // The Varno name of an Ostrel word (any letter case); the word itself when the table has none.
     QString getTranslate(const QString& word) const;
+    // The Ostrel word of a Varno name (exact case); the name itself when the table has none.
     QString getTranslateToRus(const QString& name) const;
+    // Borrowed; null outside the table.
     Ostrel_Varno_Translate_struct* getTranslateByIndex(int i) const;
 
     QDomDocument doc;
     QString version;
+    // Owned. The constructor writes to it first; log->Stop() right after construction silences the rest.
     CTarvekLogFileIO* log;
     int sectionCount;
     QVector<TARVEK_SECTION_struct*> sections;
@@ -155,6 +172,7 @@ public:
     int translateCount;
     QVector<Ostrel_Varno_Translate_struct*> translates;
     QXmlStreamReader streamReader;
+    // 2 (the default): loadResourceLibrary reads through the stream road; any other value: the DOM road.
     int readMode;
     float schemeScale;
 
@@ -163,9 +181,15 @@ private:
 
     void logLine(const QString& label, const QString& message);
     bool readAndFillDom(const QString& fileName, QString* errorText, int* line, int* column);
-    bool openForReading(const QString& label, const QString& fileName, QFile& file,
-                        QString* errorText, int* line, int* column);
+    // Reads the whole file and makes the checks its road needs before any
+    // parser sees the bytes (domRoad: the nesting depth as well).
+    bool readCheckedBytes(const QString& label, const QString& fileName, bool domRoad, QByteArray* bytes,
+                          QString* errorText, int* line, int* column);
+    bool readStream(const QString& label, const QString& fileName, QString* errorText, int* line, int* column);
+    // An allocation failed while reading: nothing half read stays, the load fails.
+    void outOfMemory(const QString& label, QString* errorText, int* line, int* column);
     CTarvekElement* readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index);
+    bool readTranslation(const QByteArray& bytes, QVector<Ostrel_Varno_Translate_struct*>* read);
     void ensureTranslateIndex() const;
 
     // Look-up indexes over `translates`: case-folded Ostrel word to the first

@@ -6,6 +6,7 @@
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
 #include "tarvekpropertylistcache_p.h"
+#include "tarvekxmlreader_p.h"
 
 #include <QXmlStreamReader>
 
@@ -35,6 +36,33 @@ const GroupTypeBit groupTypeBits[] = {
 int typeOstrelFromText(const QString& text)
 {
     return text.isEmpty() ? -1 : text.toInt();
+}
+
+// The attributes of "LibElement", the same on both roads.
+void readElementAttributes(CTarvekElement* element, const TarvekXml::AttributeSource& attrs)
+{
+    element->elementClass = attrs.text(QLatin1String("element-class"));
+    element->objectClass = attrs.text(QLatin1String("class"));
+    element->desc = attrs.text(QLatin1String("desc"));
+    element->groupTypeName = attrs.text(QLatin1String("groupType"));
+    element->groupTypeId = CTarvekElement::getGroupTypeIdFromName(element->groupTypeName);
+    element->nameCIM = attrs.text(QLatin1String("nameCIM"));
+    element->bounds = attrs.text(QLatin1String("bounds"));
+    element->typeOstrel = typeOstrelFromText(attrs.text(QLatin1String("typeOstrel")));
+    element->colorScheme = attrs.text(QLatin1String("color-scheme"));
+    element->width = attrs.integer(QLatin1String("width"));
+    element->height = attrs.integer(QLatin1String("height"));
+}
+
+// One "Terminal", the same on both roads.
+void readTerminal(CTarvekElement* element, const TarvekXml::AttributeSource& attrs)
+{
+    auto* t = new Terminal_struct;
+    t->id = attrs.integer(QLatin1String("id"));
+    t->ori = attrs.text(QLatin1String("ori"));
+    t->x = attrs.integer(QLatin1String("x"));
+    t->y = attrs.integer(QLatin1String("y"));
+    element->terminals.append(t);
 }
 
 // Catalogue and custom states share one State element and one way in.
@@ -152,7 +180,7 @@ void CTarvekElement::fill_StreamReader(QXmlStreamReader* r)
         const QStringRef name = r->name();
         if (name == QLatin1String("Terminal")) {
             fillOneTerminal_StreamReader(r);
-            r->skipCurrentElement();
+            TarvekXml::skipElement(r);
         } else if (name == QLatin1String("State")) {
             if (kind == 1)
                 fillOneState_StreamReader(r);
@@ -160,16 +188,15 @@ void CTarvekElement::fill_StreamReader(QXmlStreamReader* r)
                 fillOneCustomElementState_StreamReader(r);
             // A state reader that stopped on its own start tag must not let
             // the state's children pass for the element's.
-            if (r->isStartElement())
-                r->skipCurrentElement();
+            TarvekXml::skipElement(r);
         } else if (name == QLatin1String("PropertyTemplates")) {
             fillPropertyTemplates_StreamReader(r);
         } else if (name == QLatin1String("Property")) {
             ownProperties = true;
             fillOneProperty_StreamReader(r);
-            r->skipCurrentElement();
+            TarvekXml::skipElement(r);
         } else {
-            r->skipCurrentElement();
+            TarvekXml::skipElement(r);
         }
     }
     m_templatesUsed = nullptr;
@@ -216,35 +243,13 @@ void CTarvekElement::finishPropertyList(bool ownProperties, const QVector<const 
 
 void CTarvekElement::fillAttr(const QDomElement& e)
 {
-    elementClass = e.attribute(QStringLiteral("element-class"));
-    objectClass = e.attribute(QStringLiteral("class"));
-    desc = e.attribute(QStringLiteral("desc"));
-    groupTypeName = e.attribute(QStringLiteral("groupType"));
-    groupTypeId = getGroupTypeIdFromName(groupTypeName);
-    nameCIM = e.attribute(QStringLiteral("nameCIM"));
-    bounds = e.attribute(QStringLiteral("bounds"));
-    typeOstrel = typeOstrelFromText(e.attribute(QStringLiteral("typeOstrel")));
-    colorScheme = e.attribute(QStringLiteral("color-scheme"));
-    width = e.attribute(QStringLiteral("width")).toInt();
-    height = e.attribute(QStringLiteral("height")).toInt();
+    readElementAttributes(this, TarvekXml::AttributeSource(e));
 }
 
 void CTarvekElement::fillAttr_StreamReader(QXmlStreamReader* r)
 {
-    if (!r)
-        return;
-    const QXmlStreamAttributes attrs = r->attributes();
-    elementClass = attrs.value(QLatin1String("element-class")).toString();
-    objectClass = attrs.value(QLatin1String("class")).toString();
-    desc = attrs.value(QLatin1String("desc")).toString();
-    groupTypeName = attrs.value(QLatin1String("groupType")).toString();
-    groupTypeId = getGroupTypeIdFromName(groupTypeName);
-    nameCIM = attrs.value(QLatin1String("nameCIM")).toString();
-    bounds = attrs.value(QLatin1String("bounds")).toString();
-    typeOstrel = typeOstrelFromText(attrs.value(QLatin1String("typeOstrel")).toString());
-    colorScheme = attrs.value(QLatin1String("color-scheme")).toString();
-    width = attrs.value(QLatin1String("width")).toInt();
-    height = attrs.value(QLatin1String("height")).toInt();
+    if (r)
+        readElementAttributes(this, TarvekXml::AttributeSource(*r));
 }
 
 void CTarvekElement::fillState(const QDomElement& e)
@@ -269,33 +274,18 @@ void CTarvekElement::fillOneCustomElementState_StreamReader(QXmlStreamReader* r)
     readStreamState(this, r, customStates);
 }
 
-void CTarvekElement::addTerminal(int id, const QString& ori, int x, int y)
-{
-    Terminal_struct* t = new Terminal_struct;
-    t->id = id;
-    t->ori = ori;
-    t->x = x;
-    t->y = y;
-    terminals.append(t);
-}
-
 void CTarvekElement::fillTerminal(const QDomElement& e)
 {
     for (QDomElement child = e.firstChildElement(QStringLiteral("Terminal")); !child.isNull();
-         child = child.nextSiblingElement(QStringLiteral("Terminal"))) {
-        addTerminal(child.attribute(QStringLiteral("id")).toInt(), child.attribute(QStringLiteral("ori")),
-                    child.attribute(QStringLiteral("x")).toInt(), child.attribute(QStringLiteral("y")).toInt());
-    }
+         child = child.nextSiblingElement(QStringLiteral("Terminal")))
+        readTerminal(this, TarvekXml::AttributeSource(child));
     terminalCount = terminals.size();
 }
 
 void CTarvekElement::fillOneTerminal_StreamReader(QXmlStreamReader* r)
 {
-    if (!r)
-        return;
-    const QXmlStreamAttributes attrs = r->attributes();
-    addTerminal(attrs.value(QLatin1String("id")).toInt(), attrs.value(QLatin1String("ori")).toString(),
-                attrs.value(QLatin1String("x")).toInt(), attrs.value(QLatin1String("y")).toInt());
+    if (r)
+        readTerminal(this, TarvekXml::AttributeSource(*r));
 }
 
 void CTarvekElement::addTemplateProperties(const QStringRef& templateName)
@@ -355,7 +345,7 @@ void CTarvekElement::fillPropertyTemplates_StreamReader(QXmlStreamReader* r)
             const QXmlStreamAttributes attrs = r->attributes();
             addTemplateProperties(attrs.value(QLatin1String("templateName")));
         }
-        r->skipCurrentElement();
+        TarvekXml::skipElement(r);
     }
 }
 

@@ -35,6 +35,7 @@ public:
     CTarvekElement(int kind, CTarvek* library);
     ~CTarvekElement();
 
+    // Deletes the states, terminals and property lists held, and resets the zoom.
     void initDefault();
 
     void fill(const QDomElement& e);
@@ -52,18 +53,23 @@ public:
     void fillPropertyTemplates_StreamReader(QXmlStreamReader* r);
     void fillActualProperty();
 
+    // Appends the terminals to `e`; serializeCustom writes the attributes and states of a custom element.
     void serialize(QDomDocument doc, QDomElement e);
     void serializeCustom(QDomDocument doc, QDomElement e);
 
+    // Borrowed, owned by the element and shared by every instance of it; null outside the list.
     CTarvekState* getStateByIndex(int i) const;
     CSchCustomElementState* getCustomElementStateByIndex(int i) const;
     QString getObjectClass() const;
     QString getGroupTypeName() const;
     int getGroupTypeId() const;
     static int getGroupTypeIdFromName(const QString& name);
+    // Pen widths of every state for a scheme zoom (1 = 100 %); geometry scales with CTarvekState::setScale.
     void setSchemeScale(float scale);
+    // Deletes what the element owns (states, terminals, property lists): pointers taken from it dangle.
     void clear();
 
+    // Borrowed: the catalogue of a kind 1 element, null for a custom one.
     CTarvek* library;
     QString elementClass;
     QString desc;
@@ -80,6 +86,7 @@ public:
     QVector<CTarvekState*> states;
     int customStateCount;
     QVector<CSchCustomElementState*> customStates;
+    // Owned, like actualProperty (made by fillActualProperty, which replaces an earlier one).
     CTarvekProperty* propertyTemplates;
     CSchActualProperty* actualProperty;
     int terminalCount;
@@ -96,7 +103,6 @@ private:
 
     // While the stream reader fills this element, the templates it took, in order.
     QVector<const CTarvekProperty*>* m_templatesUsed = nullptr;
-    void addTerminal(int id, const QString& ori, int x, int y);
     void deleteOwned();
 };
 

@@ -19,12 +19,16 @@ public:
     CTarvekLogFileIO();
     ~CTarvekLogFileIO() override;
 
+    // The path is fixed now, relative to the current directory (empty: "<application name>.log").
+    // maxSize in bytes, at least 1,024,000; truncate empties the file when the first line is written.
     void Start(QString fileName, unsigned int maxSize, bool truncate);
+    // Lines are dropped until the next Start.
     void Stop();
     bool Active();
 
     void Put(QString line);
 
+    // A line is written only when its level is 1..5 and at most `level`; PrintfToF cuts its text at 2047 bytes.
     void PrintfTo(int level, const char* label, const char* message);
     void PrintfToF(int level, const char* label, const char* format, ...)
 #if defined(__GNUC__)
@@ -44,6 +48,7 @@ private:
     qint64 maxSize = 1024000;
 
 public:
+    // Highest level written (1..5); 0 writes nothing. CTarvek sets 5.
     int level = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "ctarvekproperty.h"
+#include "tarvekxmlreader_p.h"
 
 #include <QXmlStreamReader>
 
@@ -39,10 +40,34 @@ int CTarvekProperty::getSchemeTagCode(const QString& schemeTag)
     return 0;
 }
 
+namespace {
+
+// A template's own attributes, the same on both roads.
+void readTemplate(CTarvekProperty* tpl, const TarvekXml::AttributeSource& attrs)
+{
+    tpl->templateName = attrs.text(QLatin1String("templateName"));
+    tpl->desc = attrs.text(QLatin1String("desc"));
+}
+
+// One "Property" description, the same on both roads.
+void readProperty(Property_struct* p, const TarvekXml::AttributeSource& attrs)
+{
+    p->id = attrs.text(QLatin1String("id"));
+    p->desc = attrs.text(QLatin1String("desc"));
+    p->ref = attrs.text(QLatin1String("ref"));
+    p->type = attrs.text(QLatin1String("type"));
+    p->value = attrs.text(QLatin1String("default"));
+    p->displayFilter = attrs.text(QLatin1String("displayFilter"));
+    p->schemeTag = attrs.text(QLatin1String("schemeTag"));
+    p->subCaption = attrs.text(QLatin1String("subCaption"));
+    p->schemeTagAsInt = CTarvekProperty::getSchemeTagCode(p->schemeTag);
+}
+
+} // namespace
+
 void CTarvekProperty::fill(const QDomElement& e)
 {
-    templateName = e.attribute(QStringLiteral("templateName"));
-    desc = e.attribute(QStringLiteral("desc"));
+    readTemplate(this, TarvekXml::AttributeSource(e));
     for (QDomElement child = e.firstChildElement(QStringLiteral("Property")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("Property"))) {
         Property_struct* p = new Property_struct;
@@ -56,47 +81,26 @@ void CTarvekProperty::fill_StreamReader(QXmlStreamReader* r)
 {
     if (!r || !r->isStartElement())
         return;
-    const QXmlStreamAttributes attrs = r->attributes();
-    templateName = attrs.value(QLatin1String("templateName")).toString();
-    desc = attrs.value(QLatin1String("desc")).toString();
+    readTemplate(this, TarvekXml::AttributeSource(*r));
     // Every child is consumed up to its own end tag; a reader error ends the loop.
     while (r->readNextStartElement()) {
         if (r->name() == QLatin1String("Property"))
             readOne_StreamReader(r);
-        r->skipCurrentElement();
+        TarvekXml::skipElement(r);
     }
     numberOfProperties = properties.size();
 }
 
 void CTarvekProperty::fillOne(const QDomElement& e, Property_struct* p)
 {
-    if (!p)
-        return;
-    p->id = e.attribute(QStringLiteral("id"));
-    p->desc = e.attribute(QStringLiteral("desc"));
-    p->ref = e.attribute(QStringLiteral("ref"));
-    p->type = e.attribute(QStringLiteral("type"));
-    p->value = e.attribute(QStringLiteral("default"));
-    p->displayFilter = e.attribute(QStringLiteral("displayFilter"));
-    p->schemeTag = e.attribute(QStringLiteral("schemeTag"));
-    p->subCaption = e.attribute(QStringLiteral("subCaption"));
-    p->schemeTagAsInt = getSchemeTagCode(p->schemeTag);
+    if (p)
+        readProperty(p, TarvekXml::AttributeSource(e));
 }
 
 void CTarvekProperty::fillOne_StreamReader(QXmlStreamReader* r, Property_struct* p)
 {
-    if (!r || !p)
-        return;
-    const QXmlStreamAttributes attrs = r->attributes();
-    p->id = attrs.value(QLatin1String("id")).toString();
-    p->desc = attrs.value(QLatin1String("desc")).toString();
-    p->ref = attrs.value(QLatin1String("ref")).toString();
-    p->type = attrs.value(QLatin1String("type")).toString();
-    p->value = attrs.value(QLatin1String("default")).toString();
-    p->displayFilter = attrs.value(QLatin1String("displayFilter")).toString();
-    p->schemeTag = attrs.value(QLatin1String("schemeTag")).toString();
-    p->subCaption = attrs.value(QLatin1String("subCaption")).toString();
-    p->schemeTagAsInt = getSchemeTagCode(p->schemeTag);
+    if (r && p)
+        readProperty(p, TarvekXml::AttributeSource(*r));
 }
 
 void CTarvekProperty::readOne_StreamReader(QXmlStreamReader* r)

@@ -43,8 +43,10 @@ public:
     void fillOne(const QDomElement& e, Property_struct* p);
     void fillOne_StreamReader(QXmlStreamReader* r, Property_struct* p);
     void readOne_StreamReader(QXmlStreamReader* r);
+    // Appends a copy of the template's i-th description; the getters see it after setNumberOfProperties.
     void fillFromTemplate(CTarvekProperty* tpl, int i);
     void setNumberOfProperties();
+    // Sets numberOfProperties and each description's position in the case-insensitive order of ids.
     void initSortedIndex();
     void fillDisplayFilter();
     void clear();
@@ -67,6 +69,7 @@ public:
 
     int getPropertyIndex(const QString& id) const;
     bool propertyExist(const QString& id) const;
+    // Copies the first description whose id is exactly `id` into `out`; false when none or `out` is null.
     bool getPropertyFromId(QString id, Property_struct* out) const;
     QString getIdByDesc(const QString& desc) const;
     QString getDescById(const QString& id) const;

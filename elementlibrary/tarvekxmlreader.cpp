@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringRef>
+#include <QHash>
 #include <QTextCodec>
 
 #include <cmath>
@@ -99,63 +100,539 @@ QString TarvekXml::nestingErrorText(int maxDepth)
 }
 
 namespace {
+
+// ---------------------------------------------------------------------------
+// Decoding for the scans below. Markup is ASCII in every encoding these files
+// use, so an 8-bit file is scanned as Latin-1 (what matters is where the
+// markup characters stand, not what the other bytes mean); files in 16- or
+// 32-bit units are recognised as Qt's readers recognise them, by a byte-order
+// mark or, without one, by the zero bytes around the first "<".
+
+QTextCodec* wideCodec(const QByteArray& bytes)
+{
+    if (QTextCodec* byMark = QTextCodec::codecForUtfText(bytes, nullptr))
+        return byMark->mibEnum() == 106 ? nullptr : byMark; // UTF-8 is 8-bit
+    if (bytes.size() < 4)
+        return nullptr;
+    const auto b = [&bytes](int i) { return uchar(bytes.at(i)); };
+    int mib = 0;
+    if (b(0) == 0x3c && b(1) == 0 && b(2) == 0 && b(3) == 0)
+        mib = 1019; // UTF-32LE
+    else if (b(0) == 0 && b(1) == 0 && b(2) == 0 && b(3) == 0x3c)
+        mib = 1018; // UTF-32BE
+    else if (b(0) == 0x3c && b(1) == 0)
+        mib = 1014; // UTF-16LE
+    else if (b(0) == 0 && b(1) == 0x3c)
+        mib = 1013; // UTF-16BE
+    return mib ? QTextCodec::codecForMib(mib) : nullptr;
+}
+
+QString scanText(const QByteArray& bytes)
+{
+    if (QTextCodec* codec = wideCodec(bytes))
+        return codec->toUnicode(bytes);
+    return QString::fromLatin1(bytes);
+}
+
 int indexAfter(const QString& text, int from, const QLatin1String& end)
 {
     const int at = text.indexOf(end, from);
     return at < 0 ? text.size() : at + end.size();
 }
 
-// Element nesting of the text, counted without parsing; comments, CDATA,
-// processing instructions, declarations and quoted attribute values are
-// skipped, so markup inside them does not count. The count needs no valid
-// encoding: it is meant for texts the parser may still accept leniently.
-bool nestedTooDeepText(const QString& text, int maxDepth)
+bool startsAt(const QString& text, int i, const char* what)
 {
+    return text.midRef(i).startsWith(QLatin1String(what));
+}
+
+// From a quote at `i`: the index after its closing quote.
+int afterQuoted(const QString& text, int i)
+{
+    const int end = text.indexOf(text.at(i), i + 1);
+    return end < 0 ? text.size() : end + 1;
+}
+
+// From "<!" at `i`, a declaration that may hold quoted literals and, for the
+// DOCTYPE, an internal subset in brackets (with declarations, comments and
+// processing instructions of its own): the index after its closing ">".
+// Brackets are counted, not followed, so no input nests the scan.
+int afterDeclaration(const QString& text, int i)
+{
+    int brackets = 0;
+    int j = i + 2;
+    while (j < text.size()) {
+        const QChar c = text.at(j);
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            j = afterQuoted(text, j);
+        } else if (brackets > 0 && startsAt(text, j, "<!--")) {
+            j = indexAfter(text, j + 4, QLatin1String("-->"));
+        } else if (brackets > 0 && startsAt(text, j, "<?")) {
+            j = indexAfter(text, j + 2, QLatin1String("?>"));
+        } else if (c == QLatin1Char('[')) {
+            ++brackets;
+            ++j;
+        } else if (c == QLatin1Char(']')) {
+            brackets = qMax(0, brackets - 1);
+            ++j;
+        } else if (c == QLatin1Char('>') && brackets == 0) {
+            return j + 1;
+        } else {
+            ++j;
+        }
+    }
+    return text.size();
+}
+
+// Node weights of Qt's DOM: what it was measured to take per element,
+// attribute map, attribute and other node, beside two bytes a character.
+constexpr qint64 kElementBytes = 224;
+constexpr qint64 kAttributeMapBytes = 160;
+constexpr qint64 kAttributeBytes = 480;
+constexpr qint64 kOtherNodeBytes = 224;
+
+// What a DOM parse of the bytes would build.
+struct DomScan
+{
+    bool tooDeep = false;
+    qint64 nodeBytes = 0;
+};
+
+// Element nesting and nodes counted as markup, for text past the point where
+// the tokeniser gave up. Comments, CDATA, processing instructions,
+// declarations (with their internal subset) and quoted attribute values are
+// passed over; an end tag never takes the count below the level it started
+// from.
+DomScan scanMarkupText(const QString& text, int maxDepth)
+{
+    DomScan scan;
     int depth = 0;
     int i = text.indexOf(QLatin1Char('<'));
     while (i >= 0 && i < text.size()) {
-        const QStringRef rest = text.midRef(i);
-        if (rest.startsWith(QLatin1String("<!--"))) {
+        const int start = i;
+        if (startsAt(text, i, "<!--")) {
             i = indexAfter(text, i + 4, QLatin1String("-->"));
-        } else if (rest.startsWith(QLatin1String("<![CDATA["))) {
+        } else if (startsAt(text, i, "<![CDATA[")) {
             i = indexAfter(text, i + 9, QLatin1String("]]>"));
-        } else if (rest.startsWith(QLatin1String("<?")) || rest.startsWith(QLatin1String("<!"))) {
-            i = indexAfter(text, i + 2, QLatin1String(">"));
-        } else if (rest.startsWith(QLatin1String("</"))) {
-            --depth;
+        } else if (startsAt(text, i, "<?")) {
+            i = indexAfter(text, i + 2, QLatin1String("?>"));
+        } else if (startsAt(text, i, "<!")) {
+            i = afterDeclaration(text, i);
+        } else if (startsAt(text, i, "</")) {
+            depth = qMax(0, depth - 1);
             i = indexAfter(text, i + 2, QLatin1String(">"));
         } else {
-            QChar quote;
+            int attributes = 0;
             int j = i + 1;
-            for (; j < text.size(); ++j) {
-                const QChar c = text.at(j);
-                if (!quote.isNull()) {
-                    if (c == quote)
-                        quote = QChar();
-                } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-                    quote = c;
-                } else if (c == QLatin1Char('>')) {
-                    break;
-                }
+            while (j < text.size() && text.at(j) != QLatin1Char('>')) {
+                if (text.at(j) == QLatin1Char('"') || text.at(j) == QLatin1Char('\''))
+                    j = afterQuoted(text, j);
+                else
+                    attributes += text.at(j++) == QLatin1Char('=');
             }
             if (j >= text.size() || text.at(j - 1) != QLatin1Char('/')) {
-                if (++depth > maxDepth)
-                    return true;
+                if (++depth > maxDepth) {
+                    scan.tooDeep = true;
+                    return scan;
+                }
             }
+            scan.nodeBytes += kElementBytes + (attributes ? kAttributeMapBytes + attributes * kAttributeBytes : 0);
             i = j + 1;
         }
-        i = text.indexOf(QLatin1Char('<'), i);
+        scan.nodeBytes += 2 * qint64(qMin(i, int(text.size())) - start);
+        if (i >= text.size())
+            break;
+        const int next = text.indexOf(QLatin1Char('<'), i);
+        // Text up to the next markup is a node of its own.
+        if (next != i)
+            scan.nodeBytes += kOtherNodeBytes + 2 * qint64((next < 0 ? text.size() : next) - i);
+        i = next;
     }
-    return false;
+    return scan;
 }
 
 } // namespace
 
-// The markup characters are ASCII in every encoding these files use; a file
-// with a byte-order mark is decoded by it first.
+namespace {
+
+DomScan scanDom(const QByteArray& bytes, int maxDepth)
+{
+    DomScan scan;
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    qint64 cost = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (++depth > maxDepth) {
+                scan.tooDeep = true;
+                return scan;
+            }
+            cost += kElementBytes + 2 * qint64(reader.qualifiedName().size());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (!attributes.isEmpty())
+                cost += kAttributeMapBytes;
+            for (const QXmlStreamAttribute& a : attributes)
+                cost += kAttributeBytes + 2 * qint64(a.qualifiedName().size() + a.value().size());
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EntityReference:
+        case QXmlStreamReader::DTD:
+            cost += kOtherNodeBytes + 2 * qint64(reader.text().size());
+            break;
+        default:
+            break;
+        }
+    }
+    scan.nodeBytes = cost;
+    if (!reader.hasError() || reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+        return scan;
+    // The DOM parser reads on where the tokeniser is strict (a byte that is
+    // not valid in the declared encoding, an undeclared entity): what lies
+    // beyond the error still has to be measured, as markup. The nesting is
+    // counted over the whole text, since the tokeniser's depth at the error
+    // is not the DOM parser's.
+    const QString text = scanText(bytes);
+    const DomScan rest = scanMarkupText(text, maxDepth);
+    scan.tooDeep = rest.tooDeep;
+    scan.nodeBytes = qMax(cost, rest.nodeBytes);
+    return scan;
+}
+
+} // namespace
+
 bool TarvekXml::isNestedTooDeep(const QByteArray& bytes, int maxDepth)
 {
-    QTextCodec* latin1 = QTextCodec::codecForName("ISO-8859-1");
-    QTextCodec* codec = QTextCodec::codecForUtfText(bytes, latin1);
-    return nestedTooDeepText(codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes), maxDepth);
+    return scanDom(bytes, maxDepth).tooDeep;
+}
+
+qint64 TarvekXml::memoryLimit(qint64 fileSize)
+{
+    return 40 * qMax<qint64>(0, fileSize) + kMemoryHeadroom;
+}
+
+QString TarvekXml::memoryErrorText(qint64 limit)
+{
+    return QStringLiteral("The file would take more than %1 MB of memory to read.").arg(limit / (1024 * 1024));
+}
+
+// ---------------------------------------------------------------------------
+// Entities
+
+namespace {
+
+// What the DTD's internal subset declares, with the expanded length of every
+// entity worked out on demand. Lengths saturate at `limit + 1`.
+class EntityBudget
+{
+public:
+    EntityBudget(const QString& text, qint64 limit)
+        : m_text(text)
+        , m_limit(limit)
+    {
+    }
+
+    // Reads the declarations of the internal subset that starts after "[" at
+    // `from`; returns the index after the DOCTYPE's closing ">".
+    int readSubset(int from) { return readDeclarations(m_text, from, 0); }
+
+    // At "&" in the document: what the reference there adds when expanded
+    // (nothing for a character reference or an entity the DTD does not
+    // declare); *end is set past it.
+    qint64 reference(const QString& text, int at, int* end)
+    {
+        const QString name = referenceName(text, at, end);
+        if (name.isEmpty() || !m_general.contains(name))
+            return 0;
+        return expanded(name, false, 0);
+    }
+    bool hasGeneral() const { return !m_general.isEmpty(); }
+    // Expanded length of all attribute defaults: what one element may receive.
+    qint64 defaults() const { return m_defaults; }
+    qint64 limit() const { return m_limit; }
+
+    qint64 add(qint64 a, qint64 b) const { return qMin(a + b, m_limit + 1); }
+
+private:
+    struct Entity
+    {
+        QString value;
+        qint64 length = -1; // not yet worked out
+        bool busy = false;
+    };
+    static constexpr int kMaxNesting = 64;
+
+    int readDeclarations(const QString& text, int i, int level)
+    {
+        while (i < text.size() && text.at(i) != QLatin1Char(']')) {
+            if (startsAt(text, i, "<!--")) {
+                i = indexAfter(text, i + 4, QLatin1String("-->"));
+            } else if (startsAt(text, i, "<?")) {
+                i = indexAfter(text, i + 2, QLatin1String("?>"));
+            } else if (startsAt(text, i, "<!ENTITY")) {
+                i = readEntity(text, i + 8);
+            } else if (startsAt(text, i, "<!ATTLIST")) {
+                i = readAttributeList(text, i + 9);
+            } else if (startsAt(text, i, "<!")) {
+                i = afterDeclaration(text, i);
+            } else if (text.at(i) == QLatin1Char('%')) {
+                // A parameter entity between declarations is read as more
+                // declarations, as the parser would.
+                int end = i;
+                const QString name = referenceName(text, i, &end);
+                auto it = m_parameter.find(name);
+                if (level >= kMaxNesting)
+                    m_defaults = m_limit + 1;
+                else if (it != m_parameter.end() && !it->busy) {
+                    it->busy = true;
+                    const QString value = it->value;
+                    readDeclarations(value, 0, level + 1);
+                    m_parameter[name].busy = false;
+                }
+                i = end;
+            } else {
+                ++i;
+            }
+        }
+        if (&text != &m_text)
+            return i;
+        // Past "]": the rest of the DOCTYPE up to its ">".
+        const int close = text.indexOf(QLatin1Char('>'), i);
+        return close < 0 ? text.size() : close + 1;
+    }
+
+    static bool isSpace(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'); }
+
+    static int skipSpace(const QString& text, int i)
+    {
+        while (i < text.size() && isSpace(text.at(i)))
+            ++i;
+        return i;
+    }
+
+    static int nameEnd(const QString& text, int i)
+    {
+        while (i < text.size()) {
+            const QChar c = text.at(i);
+            if (isSpace(c) || c == QLatin1Char('>') || c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('&') || c == QLatin1Char('%') || c == QLatin1Char('<'))
+                break;
+            ++i;
+        }
+        return i;
+    }
+
+    // At "&" or "%": the name of the reference, *end set past its ";" (or
+    // past the lone character when it is not a reference).
+    static QString referenceName(const QString& text, int i, int* end)
+    {
+        const int stop = nameEnd(text, i + 1);
+        if (stop < text.size() && text.at(stop) == QLatin1Char(';') && stop > i + 1) {
+            *end = stop + 1;
+            return text.mid(i + 1, stop - i - 1);
+        }
+        *end = i + 1;
+        return QString();
+    }
+
+    // "<!ENTITY" read: [% ] name, then a quoted value or an external id.
+    int readEntity(const QString& text, int i)
+    {
+        i = skipSpace(text, i);
+        bool parameter = false;
+        if (i < text.size() && text.at(i) == QLatin1Char('%')) {
+            parameter = true;
+            i = skipSpace(text, i + 1);
+        }
+        const int end = nameEnd(text, i);
+        const QString name = text.mid(i, end - i);
+        i = skipSpace(text, end);
+        Entity entity;
+        if (i < text.size() && (text.at(i) == QLatin1Char('"') || text.at(i) == QLatin1Char('\''))) {
+            const int after = afterQuoted(text, i);
+            entity.value = text.mid(i + 1, qMax(0, after - i - 2));
+            i = after;
+        } else {
+            entity.length = 0; // external: Qt does not fetch it
+        }
+        QHash<QString, Entity>& table = parameter ? m_parameter : m_general;
+        // The first declaration of a name is the one that holds.
+        if (!name.isEmpty() && !table.contains(name))
+            table.insert(name, entity);
+        return afterDeclaration(text, i - 2);
+    }
+
+    // "<!ATTLIST" read: every quoted literal in it is a default value.
+    int readAttributeList(const QString& text, int i)
+    {
+        while (i < text.size() && text.at(i) != QLatin1Char('>')) {
+            if (text.at(i) == QLatin1Char('"') || text.at(i) == QLatin1Char('\'')) {
+                const int after = afterQuoted(text, i);
+                m_defaults = add(m_defaults, literalLength(text.mid(i + 1, qMax(0, after - i - 2)), 0));
+                i = after;
+            } else {
+                ++i;
+            }
+        }
+        return i + 1;
+    }
+
+    // The expanded length of a literal: character references count one,
+    // entity references their own expansion.
+    qint64 literalLength(const QString& literal, int level)
+    {
+        qint64 length = 0;
+        int i = 0;
+        while (i < literal.size() && length <= m_limit) {
+            const QChar c = literal.at(i);
+            if ((c == QLatin1Char('&') || c == QLatin1Char('%')) && i + 1 < literal.size()
+                && literal.at(i + 1) != QLatin1Char('#')) {
+                int end = i;
+                const QString name = referenceName(literal, i, &end);
+                length = add(length, name.isEmpty() ? 1 : expanded(name, c == QLatin1Char('%'), level + 1));
+                i = end;
+            } else if (c == QLatin1Char('&')) {
+                const int semicolon = literal.indexOf(QLatin1Char(';'), i);
+                length = add(length, 1);
+                i = semicolon < 0 ? literal.size() : semicolon + 1;
+            } else {
+                length = add(length, 1);
+                ++i;
+            }
+        }
+        return length;
+    }
+
+    qint64 expanded(const QString& name, bool parameter, int level)
+    {
+        QHash<QString, Entity>& table = parameter ? m_parameter : m_general;
+        auto it = table.find(name);
+        if (it == table.end())
+            return name.size() + 2; // predefined or undeclared: left as it stands
+        if (it->length >= 0)
+            return it->length;
+        if (it->busy || level > kMaxNesting)
+            return m_limit + 1;
+        it->busy = true;
+        const QString value = it->value;
+        const qint64 length = literalLength(value, level);
+        Entity& entity = table[name];
+        entity.busy = false;
+        entity.length = length;
+        return length;
+    }
+
+    const QString& m_text;
+    const qint64 m_limit;
+    QHash<QString, Entity> m_general;
+    QHash<QString, Entity> m_parameter;
+    qint64 m_defaults = 0;
+};
+
+// Index of the DOCTYPE's "<!DOCTYPE" in the prolog, or -1 when the document
+// has none.
+int doctypeStart(const QString& text)
+{
+    int i = 0;
+    if (!text.isEmpty() && text.at(0) == QChar(0xfeff))
+        i = 1;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c.isSpace()) {
+            ++i;
+        } else if (startsAt(text, i, "<?")) {
+            i = indexAfter(text, i + 2, QLatin1String("?>"));
+        } else if (startsAt(text, i, "<!--")) {
+            i = indexAfter(text, i + 4, QLatin1String("-->"));
+        } else if (startsAt(text, i, "<!DOCTYPE")) {
+            return i;
+        } else {
+            return -1;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+qint64 TarvekXml::entityExpansionLimit(qint64 fileSize)
+{
+    return qMax(kMinEntityExpansion, 16 * qMax<qint64>(0, fileSize));
+}
+
+QString TarvekXml::entityErrorText(qint64 limit)
+{
+    return QStringLiteral("The file's XML entities expand to more than %1 characters.").arg(limit);
+}
+
+bool TarvekXml::entitiesExpandTooMuch(const QByteArray& bytes, QString* message)
+{
+    // Most files have no DTD at all: answered without decoding them.
+    if (!wideCodec(bytes) && !bytes.contains("<!DOCTYPE"))
+        return false;
+    const QString text = scanText(bytes);
+    const int doctype = doctypeStart(text);
+    if (doctype < 0)
+        return false;
+    // The DOCTYPE up to its internal subset, if it has one.
+    int i = doctype + 9;
+    while (i < text.size() && text.at(i) != QLatin1Char('[') && text.at(i) != QLatin1Char('>')) {
+        if (text.at(i) == QLatin1Char('"') || text.at(i) == QLatin1Char('\''))
+            i = afterQuoted(text, i);
+        else
+            ++i;
+    }
+    if (i >= text.size() || text.at(i) != QLatin1Char('['))
+        return false;
+
+    const qint64 limit = entityExpansionLimit(bytes.size());
+    EntityBudget budget(text, limit);
+    const int body = budget.readSubset(i + 1);
+
+    qint64 total = 0;
+    // Attribute defaults are copied onto the elements: counted for every tag.
+    if (budget.defaults() > 0) {
+        const qint64 tags = text.midRef(body).count(QLatin1Char('<'));
+        total = budget.defaults() > limit / qMax<qint64>(1, tags) ? limit + 1 : budget.defaults() * tags;
+    }
+    if (budget.hasGeneral()) {
+        int at = text.indexOf(QLatin1Char('&'), body);
+        while (at >= 0 && total <= limit) {
+            int end = at;
+            total = budget.add(total, budget.reference(text, at, &end));
+            at = text.indexOf(QLatin1Char('&'), end);
+        }
+    }
+    if (total <= limit)
+        return false;
+    if (message)
+        *message = entityErrorText(limit);
+    return true;
+}
+
+bool TarvekXml::checkDocument(const QByteArray& bytes, Road road, QString* message)
+{
+    if (entitiesExpandTooMuch(bytes, message))
+        return false;
+    if (road == Road::Stream)
+        return true;
+    const DomScan scan = scanDom(bytes, kMaxNestingDepth);
+    if (scan.tooDeep) {
+        if (message)
+            *message = nestingErrorText();
+        return false;
+    }
+    // What the loader holds beside the nodes (the bytes, their decoded text)
+    // is kept out of the bound's headroom.
+    const qint64 limit = memoryLimit(bytes.size());
+    if (scan.nodeBytes + 3 * qint64(bytes.size()) > limit - kMemoryHeadroom / 8) {
+        if (message)
+            *message = memoryErrorText(limit);
+        return false;
+    }
+    return true;
 }

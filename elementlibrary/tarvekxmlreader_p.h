@@ -91,11 +91,62 @@ QString readElementText(QXmlStreamReader* reader);
 // before it reaches the parser.
 constexpr int kMaxNestingDepth = 256;
 
-// Element nesting of the bytes as an XML tokeniser sees them.
+// Element nesting of the bytes as an XML tokeniser (QXmlStreamReader) sees
+// them: comments, CDATA, processing instructions, the DTD and every encoding
+// Qt's readers detect are understood, so markup inside them never counts.
+// Where the tokeniser stops on an error that Qt's more lenient DOM parser may
+// read past, the rest of the text is counted as markup as well. Call it on the
+// bytes only after entitiesExpandTooMuch() said no: the tokeniser expands
+// entities as it goes.
 bool isNestedTooDeep(const QByteArray& bytes, int maxDepth = kMaxNestingDepth);
 
-// The message of a file refused for its nesting.
+// The message of a file refused for its nesting:
+// "The file is nested more than 256 levels deep."
 QString nestingErrorText(int maxDepth = kMaxNestingDepth);
+
+// Entities. Qt 5 caps what one entity expands to but not the total, so a file
+// of a few hundred kilobytes that refers to one declared entity many times
+// grows the process by gigabytes. The bound on the text that a file's DTD may
+// add when it is expanded (entity references in content and attribute
+// values, and attribute defaults of the DTD, which the parser copies onto
+// every element): kMinEntityExpansion characters, or 16 times the file's size
+// when that is larger.
+constexpr qint64 kMinEntityExpansion = 16 * 1024 * 1024;
+qint64 entityExpansionLimit(qint64 fileSize);
+
+// True when the bytes' DTD would expand past entityExpansionLimit(bytes.size()),
+// decided from the bytes alone, before any parser expands anything. Nested
+// entity definitions count at their full expansion; a definition that refers
+// to itself, or nests more than 64 entities deep, counts as unbounded. A
+// file without an internal DTD subset is answered at once. `message`, when
+// not null, receives entityErrorText() of the bound on refusal.
+bool entitiesExpandTooMuch(const QByteArray& bytes, QString* message = nullptr);
+
+// "The file's XML entities expand to more than %1 characters."
+QString entityErrorText(qint64 limit);
+
+// Memory. Qt's DOM takes a few hundred bytes for every element, attribute
+// and text node, so a file of many small nodes costs far more than its size.
+// A DOM road reads a file of N bytes only when the nodes it would build stay
+// within memoryLimit(N) = 40 * N + kMemoryHeadroom bytes, estimated by the
+// same tokeniser pass that measures the nesting; the stream roads keep only
+// what they read and need no such check.
+constexpr qint64 kMemoryHeadroom = 64 * 1024 * 1024;
+qint64 memoryLimit(qint64 fileSize);
+// "The file would take more than %1 MB of memory to read."
+QString memoryErrorText(qint64 limit);
+
+// Which road is about to parse the bytes.
+enum class Road { Dom, Stream };
+
+// Every check a reader of a whole file makes on its bytes before any parser
+// sees them: the entity bound on both roads, then on the DOM road the
+// nesting depth and the memory the DOM would take (the stream roads walk any
+// depth), all from one tokeniser pass. True when the bytes may be
+// parsed; false with the failure's message in `message` (when not null).
+// Every file loader of the library calls it; a refused file is reported with
+// line and column -1.
+bool checkDocument(const QByteArray& bytes, Road road, QString* message = nullptr);
 
 } // namespace TarvekXml
 

@@ -1,17 +1,25 @@
-// Example host: loads the built-in catalogue, prints what it holds and draws
-// every state of every element into one labelled contact sheet.
+// Example host: loads the built-in catalogue, prints a summary of what it
+// holds and draws every state of every element into one labelled contact sheet.
 //
-//   tarvek_demo [sheet.png]        (default: tarvek_contact_sheet.png)
+//   tarvek_demo [--list] [sheet.png]   (default: tarvek_contact_sheet.png)
+//
+// --list also prints the whole catalogue and the translation table.
 
+#include "cschtableka_library.h"
 #include "ctarvek.h"
 #include "ctarvekelement.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
+#include "editorshots.h"
+#include "kasheet.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -34,6 +42,17 @@ QColor fillFor(const CTarvekState* state)
     if (state->state == QLatin1String("off") || state->state == QLatin1String("otkl"))
         return kOpen;
     return kVoltageClass;
+}
+
+void printSummary(const CTarvek& lib, QTextStream& out)
+{
+    int states = 0;
+    for (const CTarvekElement* e : lib.elements)
+        states += e->stateCount;
+    const CSchTableKA_Library table;
+    out << "Sections: " << lib.sectionCount << ", elements: " << lib.elementCount << ", states: " << states
+        << ", translation pairs: " << lib.translateCount
+        << ", built-in switching-apparatus records: " << table.defaultStyleCount << "\n";
 }
 
 void printCatalogue(const CTarvek& lib, QTextStream& out)
@@ -163,18 +182,32 @@ int main(int argc, char** argv)
     // The sheet is drawn into an image only, so no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tarvek_contact_sheet.png");
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const bool list = args.removeAll(QStringLiteral("--list")) > 0;
+    const QString path = QFileInfo(args.value(0, QStringLiteral("tarvek_contact_sheet.png"))).absoluteFilePath();
 
+    // The catalogue starts its log in the current directory: it is built in a
+    // temporary one and its log stopped, so the host's folder stays clean.
+    QTemporaryDir logDir;
+    const QString hostDir = QDir::currentPath();
+    QDir::setCurrent(logDir.path());
     CTarvek lib;
+    lib.log->Stop();
+    QDir::setCurrent(hostDir);
+
     QTextStream out(stdout);
     out.setCodec("UTF-8");
-    printCatalogue(lib, out);
+    printSummary(lib, out);
+    if (list)
+        printCatalogue(lib, out);
 
     if (!renderSheet(lib, path)) {
         QTextStream(stderr) << "Cannot write " << path << "\n";
         return 1;
     }
     out << "Contact sheet: " << path << "\n";
+    writeKASheet(QStringLiteral("tarvek_ka_sheet.png"));
+    writeEditorShots(&lib, QStringLiteral(TARVEK_SAMPLE_STYLE), QStringLiteral("tarvek_editor_tab"));
     return 0;
 }

@@ -43,20 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDomDocument defaults;
     defaults.setContent(QByteArray(kDefaultList));
 
-    QDomDocument doc;
-    if (doc.setContent(bytes)) {
-        const QDomElement root = doc.documentElement();
-        QDomElement listElement = root.firstChildElement(QStringLiteral("LibElement"));
-        if (listElement.isNull())
-            listElement = defaults.documentElement();
-        CTarvekElement element(1, nullptr);
-        element.fill(listElement);
-        for (const char* group : kGroups)
-            element.actualProperty->readPropertyTag(root, QLatin1String(group));
-        element.actualProperty->getPropertyAsString(QStringLiteral("visibility"));
-        writeBack(element.actualProperty);
-    }
-
+    // The stream road first: it reads any depth, with no DOM parse before it.
     CTarvekElement element(1, nullptr);
     QXmlStreamReader r(bytes);
     while (!r.atEnd()) {
@@ -72,5 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (element.actualProperty)
         writeBack(element.actualProperty);
+    QDomDocument doc;
+    if (fuzzDomParse(bytes, &doc)) {
+        const QDomElement root = doc.documentElement();
+        QDomElement listElement = root.firstChildElement(QStringLiteral("LibElement"));
+        if (listElement.isNull())
+            listElement = defaults.documentElement();
+        CTarvekElement fromDom(1, nullptr);
+        fromDom.fill(listElement);
+        for (const char* group : kGroups)
+            fromDom.actualProperty->readPropertyTag(root, QLatin1String(group));
+        fromDom.actualProperty->getPropertyAsString(QStringLiteral("visibility"));
+        writeBack(fromDom.actualProperty);
+    }
+
     return 0;
 }

@@ -1,4 +1,4 @@
-// Pictures section of a host document: both readers, the look-ups, decoding by
+// Pictures section of a host document: both readers (the stream road first), the look-ups, decoding by
 // picture index and writing the section back.
 #include "fuzzcommon.h"
 
@@ -14,11 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzEnsureApp();
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
 
+    // The stream road first: it reads any depth, with no DOM parse before it.
     CSchPicturesLibrary lib;
-    QDomDocument doc;
-    if (doc.setContent(bytes))
-        lib.fill(doc);
-
     QXmlStreamReader reader(bytes);
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("Pictures")) {
@@ -26,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
     }
+    CSchPicturesLibrary fromDom;
+    QDomDocument doc;
+    if (fuzzDomParse(bytes, &doc))
+        fromDom.fill(doc);
 
     QImage image;
     for (int i = 0; i < lib.pictureCount; ++i) {

@@ -1,20 +1,18 @@
-// Loads arbitrary bytes as a Varno scheme-style file through both loaders
-// and saves what was read.
-#include "fuzzcommon.h"
-
-#include "cschstyleofscheme.h"
+// Loads arbitrary bytes as a Varno scheme-style file through both loaders,
+// writes what each read in both forms and reads those files back.
+#include "fuzzstyleroundtrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzEnsureApp();
-    static QTemporaryDir out;
+    CTarvek* library = fuzzCatalogue();
     FuzzFile file(data, size, QStringLiteral(".vstyle"));
 
     CSchStyleOfScheme dom;
     if (dom.load(file.path()))
-        dom.save(out.filePath(QStringLiteral("dom.vstyle")));
+        fuzzWriteAndReadBack(dom, library);
     CSchStyleOfScheme stream;
     if (stream.load_StreamReader(file.path()))
-        stream.save(out.filePath(QStringLiteral("stream.vstyle")));
+        fuzzWriteAndReadBack(stream, library);
     return 0;
 }

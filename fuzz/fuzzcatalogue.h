@@ -8,6 +8,7 @@
 #include "ctarvekstate.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 // One catalogue for the whole fuzzing run: building it per input would spend
@@ -17,8 +18,17 @@ inline CTarvek* fuzzCatalogue()
 {
     static QTemporaryDir dir;
     static CTarvek* catalogue = [] {
-        // The catalogue starts its log in the current directory.
+        // The catalogue starts its log in the current directory. An existing
+        // log past its size limit is left there first, so that every run
+        // also trims one.
         QDir::setCurrent(dir.path());
+        QFile oversized(QStringLiteral("CTarvek.log"));
+        if (oversized.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            const QByteArray line = QByteArray(100, 'x') + "\r\n";
+            for (int i = 0; i < 11000; ++i)
+                oversized.write(line);
+            oversized.close();
+        }
         auto* c = new CTarvek;
         c->log->Stop();
         return c;

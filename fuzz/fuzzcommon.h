@@ -1,7 +1,10 @@
 #ifndef FUZZCOMMON_H
 #define FUZZCOMMON_H
 
+#include "tarvekxmlreader_p.h"
+
 #include <QCoreApplication>
+#include <QDomDocument>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -26,6 +29,15 @@ public:
 private:
     QString m_path;
 };
+
+// Qt's DOM parser recurses per element level and expands entities without a
+// total bound, as a host's own parse of its document would: the targets parse
+// with it only bytes that the library's own DOM roads would also let through,
+// so that the library's readers, not Qt's parser, are what is fuzzed.
+inline bool fuzzDomParse(const QByteArray& bytes, QDomDocument* doc, bool namespaces = false)
+{
+    return TarvekXml::checkDocument(bytes, TarvekXml::Road::Dom) && doc->setContent(bytes, namespaces);
+}
 
 // Qt's codecs and resources want an application object.
 inline void fuzzEnsureApp()

@@ -1,4 +1,5 @@
 #include "cschpictureslibrary.h"
+#include "cschxmlnode_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QBuffer>
@@ -7,9 +8,30 @@
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
+#include <memory>
+#include <new>
+
 namespace {
 
 const QString kBmp = QStringLiteral("Bmp");
+
+// A picture is decoded only when the size its header declares stays within
+// these: a few hundred bytes of header can declare an image of gigabytes.
+// Above them the record keeps its bytes, draws nothing and is written back
+// as it came.
+const qint64 kMaxPixels = 64LL * 1000 * 1000;
+const qint64 kMaxDecodedBytes = 256LL * 1024 * 1024;
+
+bool declaredSizeFits(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return false; // a reader that cannot tell its size first is not trusted with the bytes
+    const qint64 pixels = qint64(size.width()) * qint64(size.height());
+    const QImage::Format format = reader.imageFormat();
+    const qint64 bitsPerPixel = format == QImage::Format_Invalid ? 32 : qMax(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
+    return pixels <= kMaxPixels && pixels * bitsPerPixel / 8 <= kMaxDecodedBytes;
+}
 
 bool loadImage(const QByteArray& data, QImage* out)
 {
@@ -20,22 +42,34 @@ bool loadImage(const QByteArray& data, QImage* out)
     if (!buffer.open(QIODevice::ReadOnly))
         return false;
     QImageReader reader(&buffer);
-    QImage image;
-    if (!reader.read(&image))
+    if (!declaredSizeFits(reader))
         return false;
+    QImage image;
+    try {
+        if (!reader.read(&image))
+            return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     *out = image;
     return true;
 }
 
-Sch_Picture_struct* makeRecord(const QString& name, const QString& index, const QString& base64)
+// One "Bmp" record, the same on both roads: its key and index from the
+// attributes, the image from the base64 text. A record that cannot be
+// allocated whole is not added.
+void appendPicture(QVector<Sch_Picture_struct*>* pictures, const TarvekXml::AttributeSource& attrs,
+                   const QString& base64)
 {
-    auto* rec = new Sch_Picture_struct;
-    rec->name = name;
+    std::unique_ptr<Sch_Picture_struct> rec(new Sch_Picture_struct);
+    rec->name = attrs.text(QLatin1String("name"));
+    const QString index = attrs.text(QLatin1String("pictureIndex"));
     rec->pictureIndex = index.isEmpty() ? -1 : index.toInt(nullptr, 10);
     rec->data = QByteArray::fromBase64(base64.toUtf8());
     rec->image = new QImage;
     loadImage(rec->data, rec->image);
-    return rec;
+    pictures->append(rec.get());
+    rec.release();
 }
 
 // The 30-character key under which a picture of that file name is stored.
@@ -61,9 +95,11 @@ CSchPicturesLibrary::~CSchPicturesLibrary()
 void CSchPicturesLibrary::fill(const QDomDocument& document)
 {
     const QDomElement section = document.documentElement().firstChildElement(QStringLiteral("Pictures"));
-    for (QDomElement bmp = section.firstChildElement(kBmp); !bmp.isNull(); bmp = bmp.nextSiblingElement(kBmp)) {
-        pictures.append(makeRecord(bmp.attribute(QStringLiteral("name")),
-                                   bmp.attribute(QStringLiteral("pictureIndex")), bmp.text()));
+    try {
+        for (QDomElement bmp = section.firstChildElement(kBmp); !bmp.isNull(); bmp = bmp.nextSiblingElement(kBmp))
+            appendPicture(&pictures, TarvekXml::AttributeSource(bmp), bmp.text());
+    } catch (const std::bad_alloc&) {
+        // What was read stays; the picture that did not fit is not kept.
     }
     pictureCount = pictures.size();
 }
@@ -82,16 +118,19 @@ void CSchPicturesLibrary::fillStreamReader(QXmlStreamReader* reader)
         if (!reader->isStartElement())
             continue;
         if (reader->name() != kBmp) {
-            reader->skipCurrentElement();
+            TarvekXml::skipElement(reader);
             continue;
         }
-        const QXmlStreamAttributes attrs = reader->attributes();
-        const QString name = attrs.value(QLatin1String("name")).toString();
-        const QString index = attrs.value(QLatin1String("pictureIndex")).toString();
-        const QString text = TarvekXml::readElementText(reader);
-        if (reader->hasError())
-            break; // a truncated picture is not kept
-        pictures.append(makeRecord(name, index, text));
+        try {
+            const TarvekXml::AttributeSource attrs(*reader);
+            const QString text = TarvekXml::readElementText(reader);
+            if (reader->hasError())
+                break; // a truncated picture is not kept
+            appendPicture(&pictures, attrs, text);
+        } catch (const std::bad_alloc&) {
+            reader->raiseError(QStringLiteral("Not enough memory to read the pictures."));
+            break;
+        }
     }
     pictureCount = pictures.size();
 }
@@ -111,6 +150,7 @@ void CSchPicturesLibrary::serialize(QDomDocument document, QDomElement parent)
         if (!rec->data.isEmpty())
             bmp.appendChild(document.createTextNode(QString::fromLatin1(rec->data.toBase64())));
         parent.appendChild(bmp);
+        CSchXmlNode::toXmlChars(bmp);
     }
 }
 

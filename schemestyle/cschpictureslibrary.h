@@ -35,16 +35,22 @@ public:
     CSchPicturesLibrary();
     ~CSchPicturesLibrary();
 
+    // fill appends the records of the root's "Pictures"; fillStreamReader replaces those held and
+    // starts on the "Pictures" start tag.
     void fill(const QDomDocument& document);
     void fillStreamReader(QXmlStreamReader* reader);
     void serialize(QDomDocument document, QDomElement parent);
 
+    // The picture index of the record keyed by the file name's digest, -1 when there is none.
     int getIndexFromFileName(const QString& fileName);
+    // Decodes the picture of that index into the host's `image` (borrowed).
     void setImageFromIndex(int pictureIndex, QImage* image);
+    // By position in `pictures`, not by picture index; borrowed, null outside the list.
     Sch_Picture_struct* getImageFromIndex(int position);
     void clear();
 
     int pictureCount;
+    // Owned.
     QVector<Sch_Picture_struct*> pictures;
 
 private:

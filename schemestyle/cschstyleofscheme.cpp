@@ -12,8 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QTextStream>
+
+#include <new>
 
 namespace {
 
@@ -28,6 +29,23 @@ const int kRootDepth = 1;
 bool isReadableFile(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+QString outOfMemoryText()
+{
+    return QStringLiteral("Not enough memory to read the file.");
+}
+
+// An allocation failed while the libraries were being filled: what was half
+// read goes, so that no library is left with records of two files.
+void emptyLibraries(CSchStyleOfScheme* style)
+{
+    style->isLoaded = false;
+    style->document.clear();
+    style->colorStyleLibrary->clear();
+    style->lineStyleLibrary->clear();
+    style->voltageClassLibrary->clear();
+    style->tableKA_Library->clear();
 }
 
 } // namespace
@@ -90,14 +108,19 @@ bool CSchStyleOfScheme::readFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (TarvekXml::isNestedTooDeep(bytes))
+    try {
+        const QByteArray bytes = file.readAll();
+        file.close();
+        if (!TarvekXml::checkDocument(bytes, TarvekXml::Road::Dom))
+            return false;
+        QDomDocument parsed;
+        const bool ok = parsed.setContent(bytes, true);
+        document = ok ? parsed : QDomDocument();
+        return ok;
+    } catch (const std::bad_alloc&) {
+        document = QDomDocument();
         return false;
-    QDomDocument parsed;
-    const bool ok = parsed.setContent(bytes, true);
-    document = ok ? parsed : QDomDocument();
-    return ok;
+    }
 }
 
 bool CSchStyleOfScheme::load(const QString& path)
@@ -111,7 +134,12 @@ bool CSchStyleOfScheme::load(const QString& path)
         document.clear();
         return false;
     }
-    fill();
+    try {
+        fill();
+    } catch (const std::bad_alloc&) {
+        emptyLibraries(this);
+        return false;
+    }
     isLoaded = true;
     document.clear();
     return true;
@@ -127,7 +155,12 @@ bool CSchStyleOfScheme::loadOstrelXStyle(const QString& path, CTarvek* library)
         document.clear();
         return false;
     }
-    fillOstrelXStyle(library);
+    try {
+        fillOstrelXStyle(library);
+    } catch (const std::bad_alloc&) {
+        emptyLibraries(this);
+        return false;
+    }
     isLoaded = true;
     document.clear();
     return true;
@@ -173,7 +206,13 @@ bool CSchStyleOfScheme::load_StreamReader(const QString& path)
         return false;
     if (!readFile_StreamReader(path))
         return false;
-    prepareTableKA();
+    try {
+        prepareTableKA();
+    } catch (const std::bad_alloc&) {
+        emptyLibraries(this);
+        streamReader.raiseError(outOfMemoryText());
+        return false;
+    }
     isLoaded = true;
     return true;
 }
@@ -185,13 +224,33 @@ bool CSchStyleOfScheme::readFile_StreamReader(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    try {
+        return readBytes_StreamReader(file.readAll());
+    } catch (const std::bad_alloc&) {
+        emptyLibraries(this);
+        streamReader.setDevice(nullptr);
+        m_streamBuffer.close();
+        m_streamBuffer.setData(QByteArray());
+        m_streamBuffer.open(QIODevice::ReadOnly);
+        streamReader.setDevice(&m_streamBuffer);
+        streamReader.raiseError(outOfMemoryText());
+        return false;
+    }
+}
 
+bool CSchStyleOfScheme::readBytes_StreamReader(const QByteArray& bytes)
+{
     streamReader.setDevice(nullptr);
     m_streamBuffer.close();
     m_streamBuffer.setData(bytes);
     m_streamBuffer.open(QIODevice::ReadOnly);
+
+    QString refusal;
+    if (!TarvekXml::checkDocument(bytes, TarvekXml::Road::Stream, &refusal)) {
+        streamReader.setDevice(&m_streamBuffer);
+        streamReader.raiseError(refusal);
+        return false;
+    }
 
     // The section readers replace their records as they go; a file that turns
     // out malformed halfway must not leave the document half replaced, so the
@@ -235,7 +294,7 @@ void CSchStyleOfScheme::read_StreamReader_StyleOfScheme()
         else if (name == QLatin1String("TableLineStyles"))
             lineStyleLibrary->fillStreamReader(&streamReader);
         else
-            streamReader.skipCurrentElement();
+            TarvekXml::skipElement(&streamReader);
     }
 }
 
@@ -317,17 +376,7 @@ bool CSchStyleOfScheme::saveOstrelXStyle(const QString& path, CTarvek* library)
 
 bool CSchStyleOfScheme::saveDomDocument(const QString& text, const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return CSchXmlNode::replaceFile(path, text.toUtf8());
 }
 
 QString CSchStyleOfScheme::domElementToString(const QDomElement& element)

@@ -25,27 +25,35 @@ public:
     CSchStyleOfScheme();
     ~CSchStyleOfScheme();
 
+    // Deletes the libraries: afterwards every load and save fails.
     void clear();
 
     bool load(const QString& path);
+    // `library` is borrowed and must not be null; it translates the Ostrel names and words.
     bool loadOstrelXStyle(const QString& path, CTarvek* library);
+    // The saves replace the file only when all of it reached the disk, and leave a copy in `document`.
     bool save(const QString& path);
     bool saveOstrelXStyle(const QString& path, CTarvek* library);
 
+    // The two steps of load: parse into `document`, then fill (or fillOstrelXStyle) from it.
     bool readFile(const QString& path);
     void fill();
     void fillOstrelXStyle(CTarvek* library);
 
+    // On failure the reason is in streamReader.errorString(); the document is left as it was.
     bool load_StreamReader(const QString& path);
     bool readFile_StreamReader(const QString& path);
     void read_StreamReader_StyleOfScheme();
 
+    // Writes `text` as UTF-8, replacing the file only when all of it reached the disk.
     bool saveDomDocument(const QString& text, const QString& path);
     QString domElementToString(const QDomElement& element);
+    // Does nothing; save and saveOstrelXStyle write the document.
     void serialize(QDomDocument document);
 
     QDomDocument document;
     QXmlStreamReader streamReader;
+    // The four libraries are owned; null after clear().
     CSchColorStyleLibrary* colorStyleLibrary;
     CSchLineStyleLibrary* lineStyleLibrary;
     CSchVoltageClassLibrary* voltageClassLibrary;
@@ -59,6 +67,7 @@ private:
     // Whether the parsed document's root carries the expected tag.
     bool rootIs(const QString& tagName) const;
     void prepareTableKA();
+    bool readBytes_StreamReader(const QByteArray& bytes);
     void buildVarnoTree(CSchXmlNode* root) const;
     void buildOstrelTree(CSchXmlNode* root, CTarvek* library) const;
     void writeVoltageClassesAsColors(CSchXmlNode* colors, CTarvek* library) const;

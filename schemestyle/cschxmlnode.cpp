@@ -1,7 +1,12 @@
 #include "cschxmlnode_p.h"
 
+#include <QDomNamedNodeMap>
 #include <QSaveFile>
 #include <QTextCodec>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 CSchXmlNode::CSchXmlNode(const QString& tagName)
     : m_tagName(tagName)
@@ -58,9 +63,9 @@ QDomElement CSchXmlNode::toDomElement(QDomDocument& doc) const
 {
     QDomElement element = doc.createElement(m_tagName);
     for (const auto& attr : m_attributes)
-        element.setAttribute(attr.first, attr.second);
+        element.setAttribute(attr.first, toXmlChars(attr.second));
     if (!m_text.isEmpty())
-        element.appendChild(doc.createTextNode(m_text));
+        element.appendChild(doc.createTextNode(toXmlChars(m_text)));
     for (const CSchXmlNode* child : m_children)
         element.appendChild(child->toDomElement(doc));
     return element;
@@ -72,6 +77,30 @@ void CSchXmlNode::appendToDom(QDomDocument& doc, QDomNode& parent) const
 }
 
 namespace {
+
+const QChar kReplacement(0xFFFD);
+
+// Whether XML 1.0 allows the UTF-16 unit `u` on its own (surrogates only pair-wise).
+bool isXmlUnit(ushort u)
+{
+    if (u < 0x20)
+        return u == 0x9 || u == 0xA || u == 0xD;
+    return u < 0xD800 || (u >= 0xE000 && u <= 0xFFFD);
+}
+
+bool isPairAt(const QString& text, int i)
+{
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+}
+
+// A character the file's encoding cannot hold is kept as a reference.
+void appendEncodable(QString& out, QChar ch, const QTextCodec* codec)
+{
+    if (!codec || codec->canEncode(ch))
+        out += ch;
+    else
+        out += QStringLiteral("&#x%1;").arg(ch.unicode(), 0, 16);
+}
 
 // Escapes as Qt's DOM writer does, so files keep the look hosts already know.
 void appendEscaped(QString& out, const QString& text, bool inAttribute, const QTextCodec* codec)
@@ -103,26 +132,22 @@ void appendEscaped(QString& out, const QString& text, bool inAttribute, const QT
         default:
             break;
         }
-        if (u < 0x80 || !codec) {
+        if (u < 0x80 && isXmlUnit(u)) {
             out += ch;
             continue;
         }
-        // Characters the file's encoding cannot hold are kept as references.
-        if (ch.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+        if (isPairAt(text, i)) {
             const QString pair = text.mid(i, 2);
-            if (codec->canEncode(pair))
+            if (!codec || codec->canEncode(pair))
                 out += pair;
             else
                 out += QStringLiteral("&#x%1;").arg(QChar::surrogateToUcs4(ch, text.at(i + 1)), 0, 16);
             ++i;
             continue;
         }
-        if (ch.isSurrogate())
-            out += QLatin1String("&#xfffd;"); // a broken pair has no character to keep
-        else if (!codec->canEncode(ch))
-            out += QStringLiteral("&#x%1;").arg(u, 0, 16);
-        else
-            out += ch;
+        // Not even a reference may name such a character: it would make the
+        // file one that XML readers refuse.
+        appendEncodable(out, isXmlUnit(u) ? ch : kReplacement, codec);
     }
 }
 
@@ -177,13 +202,83 @@ bool CSchXmlNode::saveToFile(const QString& path, const QByteArray& declaration,
     QTextCodec* codec = QTextCodec::codecForName(codecName);
     if (path.isEmpty() || !codec)
         return false;
+    return replaceFile(path, declaration, codec->fromUnicode(toXml(indent, codecName, baseDepth)));
+}
+
+bool CSchXmlNode::replaceFile(const QString& path, const QByteArray& head, const QByteArray& body)
+{
+    if (path.isEmpty())
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray body = codec->fromUnicode(toXml(indent, codecName, baseDepth));
-    if (file.write(declaration) != declaration.size() || file.write(body) != body.size()) {
+    // QSaveFile::commit() of Qt 5 renames the file even when flushing its last
+    // buffer fails (a full disk, a quota, a file-size limit): the bytes are
+    // pushed out and checked here first, and a failure discards the new file.
+    bool written = file.write(head) == head.size() && file.write(body) == body.size() && file.flush()
+                   && file.error() == QFileDevice::NoError;
+#ifdef Q_OS_UNIX
+    // Some file systems report a failed write only when the data reaches the disk.
+    written = written && ::fsync(file.handle()) == 0;
+#endif
+    if (!written) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+QString CSchXmlNode::toXmlChars(const QString& text)
+{
+    const int n = text.size();
+    int i = 0;
+    for (; i < n; ++i) {
+        if (isPairAt(text, i))
+            ++i;
+        else if (!isXmlUnit(text.at(i).unicode()))
+            break;
+    }
+    if (i == n)
+        return text;
+    QString out = text;
+    for (; i < n; ++i) {
+        if (isPairAt(out, i))
+            ++i;
+        else if (!isXmlUnit(out.at(i).unicode()))
+            out[i] = kReplacement;
+    }
+    return out;
+}
+
+void CSchXmlNode::toXmlChars(QDomNode subtree)
+{
+    // A walk without recursion: a host's tree may be of any depth.
+    QDomNode node = subtree;
+    while (!node.isNull()) {
+        if (node.isElement()) {
+            const QDomNamedNodeMap attributes = node.attributes();
+            for (int k = 0; k < attributes.count(); ++k) {
+                QDomAttr attr = attributes.item(k).toAttr();
+                const QString value = attr.value();
+                const QString safe = toXmlChars(value);
+                if (safe.constData() != value.constData())
+                    attr.setValue(safe);
+            }
+        } else if (node.isCharacterData()) {
+            QDomCharacterData data = node.toCharacterData();
+            const QString text = data.data();
+            const QString safe = toXmlChars(text);
+            if (safe.constData() != text.constData())
+                data.setData(safe);
+        }
+        if (!node.firstChild().isNull()) {
+            node = node.firstChild();
+            continue;
+        }
+        while (node != subtree && node.nextSibling().isNull())
+            node = node.parentNode();
+        if (node == subtree)
+            break;
+        node = node.nextSibling();
+    }
 }

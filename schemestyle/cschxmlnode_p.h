@@ -48,10 +48,23 @@ public:
     QString toXml(int indent = 4, const QByteArray& codecName = QByteArrayLiteral("UTF-8"), int baseDepth = 0) const;
 
     // Writes `declaration` (taken byte for byte) and then the subtree through
-    // the named codec. The file is replaced only when everything was written:
-    // a failed save leaves the previous file whole.
+    // the named codec, by replaceFile.
     bool saveToFile(const QString& path, const QByteArray& declaration, const QByteArray& codecName,
                     int indent = 4, int baseDepth = 0) const;
+
+    // Replaces the file at `path` with `head` followed by `body`, only when all
+    // of it reached the disk (written, flushed and synced): on any failure the
+    // previous file stays whole, no temporary file is left and false comes back.
+    // Every save of the library goes through here.
+    static bool replaceFile(const QString& path, const QByteArray& head, const QByteArray& body = QByteArray());
+
+    // `text` with every character XML 1.0 does not allow (control characters
+    // other than tab, line feed and carriage return, broken surrogate pairs,
+    // U+FFFE and U+FFFF) replaced by U+FFFD. Tree nodes are written through it.
+    static QString toXmlChars(const QString& text);
+    // The same for every attribute value and text of `subtree`, for the
+    // writers that fill a host's QDomDocument, which Qt writes unfiltered.
+    static void toXmlChars(QDomNode subtree);
 
 private:
     Q_DISABLE_COPY(CSchXmlNode)

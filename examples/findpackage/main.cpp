@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     CTarvekState* on = breaker ? breaker->getStateByIndex(0) : nullptr;
     if (on) {
         catalogue.setSchemeScale(2.0f);
-        on->setScale(1.0f, 90);
+        on->setScale(2.0f, 90); // geometry at zoom 2; the scheme scale above sets the pens
         on->setColorStroke(QColor(0, 102, 204), true);
         painter.translate(4, 4);
         on->draw(&painter);

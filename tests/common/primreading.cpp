@@ -44,3 +44,20 @@ bool readPrimXml(CTarvekPrim* prim, const QString& xml, XmlReader reader)
         xml, reader, [prim](const QDomElement& e) { prim->fill(e); }, true,
         [](QXmlStreamReader* r, void* t) { static_cast<CTarvekPrim*>(t)->fill_StreamReader(r); }, prim);
 }
+
+QString primTagOf(CTarvekPrim* prim)
+{
+    QDomDocument doc;
+    QDomElement parent = doc.createElement(QStringLiteral("State"));
+    prim->serializePrim(doc, parent);
+    return parent.firstChildElement().tagName();
+}
+
+bool readToSection(QXmlStreamReader* reader, const QString& name)
+{
+    while (!reader->atEnd()) {
+        if (reader->readNext() == QXmlStreamReader::StartElement && reader->name() == name)
+            return true;
+    }
+    return false;
+}

@@ -4,6 +4,7 @@
 #include <QString>
 
 class CTarvekPrim;
+class QXmlStreamReader;
 class CTarvekState;
 
 // Which of the two readers a test drives.
@@ -17,5 +18,14 @@ bool readStateXml(CTarvekState* state, const QString& xml, XmlReader reader);
 // Reads the root element of `xml` into one primitive, the way a state does:
 // attributes only, then on to the element's end.
 bool readPrimXml(CTarvekPrim* prim, const QString& xml, XmlReader reader);
+
+// The element tag a primitive is written under by serializePrim; empty for
+// a kind code without one.
+QString primTagOf(CTarvekPrim* prim);
+
+// Moves the reader on to the next start tag named `name`, at any depth, the
+// way a host's document reader finds the section it hands to the library;
+// false when the document ends or breaks off first.
+bool readToSection(QXmlStreamReader* reader, const QString& name);
 
 #endif // PRIMREADING_H

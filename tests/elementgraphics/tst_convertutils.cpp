@@ -1,5 +1,7 @@
+#include "cataloguefixture.h"
 #include "cschconvertutils.h"
 #include "ctarvek.h"
+#include "scopedcurrentdir.h"
 
 #include <QDomDocument>
 #include <QtTest>
@@ -119,11 +121,11 @@ void TestConvertUtils::fromAttrWithCatalogue()
 {
     QFETCH(QString, value);
     QFETCH(QString, out);
-    static CTarvek catalogue;
+    static CatalogueFixture fixture;
     QDomDocument doc;
     QDomElement e = doc.createElement(QStringLiteral("e"));
     e.setAttribute(QStringLiteral("c"), value);
-    QCOMPARE(CSchConvertUtils::getColorFromAttr(e, QStringLiteral("c"), &catalogue), out);
+    QCOMPARE(CSchConvertUtils::getColorFromAttr(e, QStringLiteral("c"), fixture.catalogue()), out);
 }
 
 QTEST_GUILESS_MAIN(TestConvertUtils)

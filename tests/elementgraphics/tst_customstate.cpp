@@ -42,6 +42,7 @@ private slots:
     void updateColorIsTheCustomVariant();
     void copyTakesTheSchemeScale();
     void customStrokeWidthReachesEveryPrimitive();
+    void rulesHoldThroughCatalogueStatePointer();
 };
 
 void TestCustomState::ownerAndRotation_data()
@@ -150,6 +151,42 @@ void TestCustomState::customStrokeWidthReachesEveryPrimitive()
     st.setScale(1, 0);
     QCOMPARE(penWidthOf(st.getPrimByIndex(0)), 3);
     QCOMPARE(penWidthOf(st.getPrimByIndex(1)), 3);
+}
+
+// A host that keeps every state as a CTarvekState* still gets the custom rules.
+void TestCustomState::rulesHoldThroughCatalogueStatePointer()
+{
+    CSchCustomElementState custom(nullptr);
+    CTarvekState* st = &custom;
+    QVERIFY(readStateXml(st, QString::fromLatin1(kTwo), XmlReader::Stream));
+    CTarvekPrimEllipse* own = ellipseAt(*st, 0);
+    CTarvekPrimEllipse* plain = ellipseAt(*st, 1);
+
+    st->setColorStroke(QColor(Qt::blue), false); // forced all the same
+    st->setColorFill(QColor(Qt::cyan));
+    QCOMPARE(own->colorProps.strokeColor, QColor(255, 0, 0));
+    QCOMPARE(own->colorProps.fillColor, QColor(255, 255, 0));
+    QVERIFY(!own->penColor.isValid());
+    QCOMPARE(plain->penColor, QColor(Qt::blue));
+    QCOMPARE(plain->brushColor, QColor(Qt::cyan));
+
+    // A colour text is not how a custom element is coloured: nothing changes.
+    st->setColorFill(QStringLiteral("rgb(1,2,3)"));
+    QVERIFY(st->colorFillName.isEmpty());
+    QCOMPARE(plain->colorProps.fillColor, QColor(Qt::cyan));
+
+    CSchCustomElementState dom(nullptr);
+    CTarvekState* domState = &dom;
+    QVERIFY(readStateXml(domState, QString::fromLatin1(kTwo), XmlReader::Dom));
+    QVERIFY(!ellipseAt(*domState, 1)->fillVisible);
+    domState->updateColor(); // the custom variant shows a fill read as "none"
+    QVERIFY(ellipseAt(*domState, 1)->fillVisible);
+
+    CSchCustomElementState copy(nullptr);
+    copy.setSchemeScale(3);
+    static_cast<CTarvekState*>(&copy)->copyState(st);
+    QCOMPARE(copy.getPrimByIndex(0)->schemeScale, 3.0f);
+    QCOMPARE(copy.getPrimByIndex(0)->customState, &copy);
 }
 
 QTEST_MAIN(TestCustomState)

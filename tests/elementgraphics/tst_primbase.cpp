@@ -4,6 +4,7 @@
 #include "cschcustomelementstate.h"
 #include "ctarvekstate.h"
 #include "recordingpaintdevice.h"
+#include "primreading.h"
 #include "primtestutil.h"
 
 #include <QtTest>
@@ -192,14 +193,21 @@ void TestPrimBase::serializeTags()
     prim.serializePrim(doc, state);
     if (tag.isEmpty()) {
         QVERIFY(state.firstChild().isNull());
-        QCOMPARE(CTarvekPrim::primTag(type), QString());
+        QCOMPARE(primTagOf(&prim), QString());
         return;
     }
     const QDomElement written = state.firstChildElement();
     QCOMPARE(written.tagName(), tag);
     QCOMPARE(written.attribute(QStringLiteral("probe")), QStringLiteral("1"));
-    QCOMPARE(CTarvekPrim::primTypeFromTag(tag), type);
-    QCOMPARE(CTarvekPrim::primTypeFromTag(tag.toUpper()), -1);
+    // The tag reads back as its kind on both roads, in exact case only.
+    for (XmlReader reader : {XmlReader::Dom, XmlReader::Stream}) {
+        CTarvekState read(nullptr);
+        QVERIFY(readStateXml(&read, QStringLiteral("<State><%1/></State>").arg(tag), reader));
+        QCOMPARE(read.primCount, 1);
+        QCOMPARE(read.getPrimByIndex(0)->primType, type);
+        QVERIFY(readStateXml(&read, QStringLiteral("<State><%1/></State>").arg(tag.toUpper()), reader));
+        QCOMPARE(read.primCount, 0);
+    }
 }
 
 void TestPrimBase::colorOpacityOnlyRecoloursPaths_data()
@@ -259,7 +267,20 @@ void TestPrimBase::truncation()
 {
     QFETCH(double, value);
     QFETCH(int, expected);
-    QCOMPARE(CTarvekPrim::truncToInt(value), expected);
+    // Integer geometry is cut toward zero, guarded, on its way to the painter.
+    CTarvekPrimLine line(nullptr, nullptr);
+    line.x1 = float(value);
+    line.visible = true;
+    line.setElementSize(10, 10);
+    line.setScale(1.0f, 0);
+    RecordingPaintDevice dev;
+    {
+        QPainter p(&dev);
+        line.draw(&p);
+    }
+    const QVector<RecordedCall> lines = dev.callsOf(RecordedCall::Lines);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.at(0).lines.value(0).x1(), expected);
 }
 
 // The zoom is copied from the owner when painting; the pen follows at the next updateScale.

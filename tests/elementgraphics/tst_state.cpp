@@ -29,7 +29,7 @@ QStringList primTags(CTarvekState& st)
 {
     QStringList tags;
     for (int i = 0; i < st.primCount; ++i)
-        tags << CTarvekPrim::primTag(st.getPrimByIndex(i)->primType);
+        tags << primTagOf(st.getPrimByIndex(i));
     return tags;
 }
 

@@ -2,6 +2,7 @@
 // library promises its hosts about that file, checked on both readers (the DOM
 // reader of loadLibrary and the stream reader of loadResourceLibrary).
 
+#include "cataloguefixture.h"
 #include "ctarvek.h"
 #include "ctarvekelement.h"
 #include "ctarvekprim.h"
@@ -12,6 +13,8 @@
 #include "ctarvekprimuse.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
+#include "primreading.h"
+#include "scopedcurrentdir.h"
 #include "tarvekprimpoints_p.h"
 
 #include <QFile>
@@ -111,8 +114,9 @@ class TestBuiltinLibrary : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<CTarvek> m_dom;
-    std::unique_ptr<CTarvek> m_stream;
+    std::unique_ptr<CatalogueFixture> m_fixture;
+    CTarvek* m_dom = nullptr;
+    CTarvek* m_stream = nullptr;
 
     // Each test runs once per reader; the row picks the catalogue.
     void addReaders()
@@ -133,10 +137,12 @@ private slots:
         QString error;
         int line = 0;
         int column = 0;
-        m_dom.reset(new CTarvek);
+        m_fixture.reset(new CatalogueFixture);
+        QVERIFY(m_fixture->isValid());
+        m_dom = m_fixture->catalogue();
         QVERIFY(m_dom->loadLibrary(kBuiltIn, &error, &line, &column));
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        m_stream.reset(new CTarvek);
+        m_stream = m_fixture->addCatalogue();
         m_stream->readMode = 2;
         QVERIFY(m_stream->loadResourceLibrary(kBuiltIn, &error, &line, &column));
     }
@@ -412,7 +418,7 @@ private slots:
         const QRegularExpression pathLetters(QStringLiteral("^M[MCAz0-9 .,\\-]*$"));
         forEachPrim(c, [&](CTarvekElement* e, CTarvekState* st, CTarvekPrim* prim) {
             ++byKind[prim->primType];
-            const QString where = st->id + QLatin1Char(' ') + CTarvekPrim::primTag(prim->primType);
+            const QString where = st->id + QLatin1Char(' ') + primTagOf(prim);
             switch (prim->primType) {
             case CTarvekPrim::PrimLine:
                 if (prim->colorProps.strokeText.isEmpty())

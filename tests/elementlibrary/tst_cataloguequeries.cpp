@@ -1,7 +1,7 @@
+#include "cataloguefixture.h"
 #include "ctarvek.h"
 #include "ctarvekelement.h"
 #include "ctarvekproperty.h"
-#include "scopedcurrentdir.h"
 #include "tarvektestutil.h"
 
 #include <QtTest>
@@ -15,16 +15,16 @@ class TestCatalogueQueries : public QObject
 private slots:
     void init()
     {
-        m_dir.reset(new ScopedCurrentDir);
-        QVERIFY(m_dir->isValid());
-        m_lib.reset(new CTarvek);
+        m_fixture.reset(new CatalogueFixture);
+        QVERIFY(m_fixture->isValid());
+        m_lib = m_fixture->catalogue();
         QVERIFY(m_lib->loadLibrary(fixturePath(QStringLiteral("library-readers-differ.svg")), nullptr, nullptr,
                                    nullptr));
     }
     void cleanup()
     {
-        m_lib.reset();
-        m_dir.reset();
+        m_lib = nullptr;
+        m_fixture.reset();
     }
 
     void elementLookUps()
@@ -157,11 +157,11 @@ private slots:
 
     void saveToFileTest()
     {
-        QVERIFY(m_dir->write(QStringLiteral("test_convert.xml"), "old content that is longer"));
+        QVERIFY(m_fixture->dir().write(QStringLiteral("test_convert.xml"), "old content that is longer"));
         QVERIFY(m_lib->SaveToFile_Test(QStringLiteral("<a>Проверка</a>")));
-        QCOMPARE(m_dir->read(QStringLiteral("test_convert.xml")), QStringLiteral("<a>Проверка</a>").toUtf8());
-        QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("test_convert.xml"))));
-        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("test_convert.xml")));
+        QCOMPARE(m_fixture->dir().read(QStringLiteral("test_convert.xml")), QStringLiteral("<a>Проверка</a>").toUtf8());
+        QVERIFY(QFile::remove(m_fixture->dir().filePath(QStringLiteral("test_convert.xml"))));
+        QVERIFY(QDir(m_fixture->dir().path()).mkdir(QStringLiteral("test_convert.xml")));
         QVERIFY(!m_lib->SaveToFile_Test(QStringLiteral("x")));
     }
 
@@ -214,8 +214,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ScopedCurrentDir> m_dir;
-    std::unique_ptr<CTarvek> m_lib;
+    std::unique_ptr<CatalogueFixture> m_fixture;
+    CTarvek* m_lib = nullptr;
 };
 
 QTEST_GUILESS_MAIN(TestCatalogueQueries)

@@ -2,6 +2,7 @@
 #include "cschcustomelementstate.h"
 #include "ctarvekelement.h"
 #include "ctarvekproperty.h"
+#include "primreading.h"
 #include "tarvektestutil.h"
 
 #include <QDomDocument>
@@ -33,10 +34,7 @@ private:
     static void readStream(CSchCustomElementLibrary& library, const QByteArray& data)
     {
         QXmlStreamReader r(data);
-        while (!r.atEnd()) {
-            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("CustomElements"))
-                break;
-        }
+        readToSection(&r, QStringLiteral("CustomElements"));
         library.fillStreamReader(&r);
         if (!r.hasError()) {
             QVERIFY(r.isEndElement());

@@ -1,5 +1,5 @@
+#include "cataloguefixture.h"
 #include "ctarvek.h"
-#include "scopedcurrentdir.h"
 
 #include <QFile>
 #include <QtTest>
@@ -12,12 +12,12 @@ class TestDeepNesting : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() { QVERIFY(m_fixture.isValid()); }
     void loaders_data();
     void loaders();
 
 private:
-    ScopedCurrentDir m_dir;
+    CatalogueFixture m_fixture;
 };
 
 void TestDeepNesting::loaders_data()
@@ -42,13 +42,13 @@ void TestDeepNesting::loaders()
     QFETCH(int, readMode);
     QFETCH(bool, domAccepts);
 
-    const QString path = m_dir.filePath(QStringLiteral("nested.svg"));
+    const QString path = m_fixture.dir().filePath(QStringLiteral("nested.svg"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg version=\"2.0\">" + body + "</svg>\n");
     f.close();
 
-    CTarvek catalogue;
+    CTarvek& catalogue = *m_fixture.catalogue();
     QString error;
     int line = 0;
     int column = 0;

@@ -1,8 +1,11 @@
+#include "cataloguefixture.h"
 #include "cschactualproperty.h"
 #include "ctarvek.h"
 #include "ctarvekelement.h"
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
+#include "scopedcurrentdir.h"
+#include "primreading.h"
 #include "tarvektestutil.h"
 
 #include <QDomDocument>
@@ -17,6 +20,7 @@ class TestElement : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<CatalogueFixture> m_fixture;
     CTarvek* catalogue = nullptr;
     QDomDocument fixture;
 
@@ -37,15 +41,6 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // Positions the reader on the first "LibElement" start tag.
-    static bool toFirstElement(QXmlStreamReader& r)
-    {
-        while (!r.atEnd()) {
-            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("LibElement"))
-                return true;
-        }
-        return false;
-    }
 
     static QStringList ids(const CTarvekProperty* list)
     {
@@ -74,7 +69,9 @@ private slots:
     {
         QVERIFY(fixture.setContent(fixtureBytes()));
         // A catalogue holding only this fixture's templates.
-        catalogue = new CTarvek;
+        m_fixture.reset(new CatalogueFixture);
+        QVERIFY(m_fixture->isValid());
+        catalogue = m_fixture->catalogue();
         catalogue->clear();
         const QDomElement templates = fixture.documentElement().firstChildElement(QStringLiteral("LibPropertyTemplates"));
         for (QDomElement t = templates.firstChildElement(QStringLiteral("Template")); !t.isNull();
@@ -86,7 +83,11 @@ private slots:
         catalogue->templateCount = catalogue->templates.size();
     }
 
-    void cleanupTestCase() { delete catalogue; }
+    void cleanupTestCase()
+    {
+        catalogue = nullptr;
+        m_fixture.reset();
+    }
 
     void attributes_data()
     {
@@ -131,7 +132,7 @@ private slots:
 
         const QByteArray bytes = fixtureBytes();
         QXmlStreamReader r(bytes);
-        QVERIFY(toFirstElement(r));
+        QVERIFY(readToSection(&r, QStringLiteral("LibElement")));
         CTarvekElement stream(1, catalogue);
         stream.fill_StreamReader(&r);
         // Left on its own end tag; the next element reads normally.
@@ -207,7 +208,7 @@ private slots:
 
         const QByteArray bytes = fixtureBytes();
         QXmlStreamReader r(bytes);
-        QVERIFY(toFirstElement(r));
+        QVERIFY(readToSection(&r, QStringLiteral("LibElement")));
         CTarvekElement stream(2, nullptr);
         stream.fill_StreamReader(&r);
         QCOMPARE(ids(stream.propertyTemplates), QStringList({"Name/3", "alpha/4"}));

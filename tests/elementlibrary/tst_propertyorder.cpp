@@ -1,7 +1,7 @@
+#include "cataloguefixture.h"
 #include "ctarvek.h"
 #include "ctarvekelement.h"
 #include "ctarvekproperty.h"
-#include "scopedcurrentdir.h"
 #include "tarvektestutil.h"
 
 #include <QRandomGenerator>
@@ -78,8 +78,8 @@ private slots:
 
     void elementsSharingTemplates()
     {
-        ScopedCurrentDir dir;
-        CTarvek lib;
+        CatalogueFixture fixture;
+        CTarvek& lib = *fixture.catalogue();
         lib.readMode = 2;
         // Twice, so that the second load cannot lean on what the first one worked out.
         for (int round = 0; round < 2; ++round) {

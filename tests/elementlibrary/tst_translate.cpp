@@ -1,5 +1,5 @@
+#include "cataloguefixture.h"
 #include "ctarvek.h"
-#include "scopedcurrentdir.h"
 #include "tarvektestutil.h"
 
 #include <QHash>
@@ -30,14 +30,14 @@ class TestTranslate : public QObject
 private slots:
     void init()
     {
-        m_dir.reset(new ScopedCurrentDir);
-        QVERIFY(m_dir->isValid());
-        m_lib.reset(new CTarvek);
+        m_fixture.reset(new CatalogueFixture);
+        QVERIFY(m_fixture->isValid());
+        m_lib = m_fixture->catalogue();
     }
     void cleanup()
     {
-        m_lib.reset();
-        m_dir.reset();
+        m_lib = nullptr;
+        m_fixture.reset();
     }
 
     void builtInFile()
@@ -224,7 +224,7 @@ private slots:
             const Ostrel_Varno_Translate_struct* p = m_lib->getTranslateByIndex(602 + i);
             QCOMPARE(p->nameOstrel + QLatin1Char('=') + p->nameVarno, pairs.at(i));
         }
-        const QStringList lines = logMessages(*m_dir, label);
+        const QStringList lines = logMessages(m_fixture->dir(), label);
         if (logged.isEmpty()) {
             QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QLatin1Char('|'))));
         } else {
@@ -236,7 +236,7 @@ private slots:
     void parseErrorNamesItsPosition()
     {
         QVERIFY(!m_lib->loadOstrelVarnoTranslate(fixturePath(QStringLiteral("translation-truncated.xml"))));
-        const QString line = logMessages(*m_dir, QStringLiteral("loadOstrelVarnoTranslate()")).value(0);
+        const QString line = logMessages(m_fixture->dir(), QStringLiteral("loadOstrelVarnoTranslate()")).value(0);
         QVERIFY2(QRegularExpression(QStringLiteral("^Parse error at line 5, column \\d+:\n.+")).match(line).hasMatch(),
                  qPrintable(line));
     }
@@ -255,14 +255,14 @@ private slots:
         QFETCH(QString, logged);
         QVERIFY(!m_lib->loadOstrelVarnoTranslate(name));
         QCOMPARE(m_lib->translateCount, 602);
-        const QStringList lines = logMessages(*m_dir, QStringLiteral("loadOstrelVarnoTranslate()"));
+        const QStringList lines = logMessages(m_fixture->dir(), QStringLiteral("loadOstrelVarnoTranslate()"));
         QCOMPARE(lines.size(), 1);
         QVERIFY2(QRegularExpression(logged).match(lines.first()).hasMatch(), qPrintable(lines.first()));
     }
 
 private:
-    std::unique_ptr<ScopedCurrentDir> m_dir;
-    std::unique_ptr<CTarvek> m_lib;
+    std::unique_ptr<CatalogueFixture> m_fixture;
+    CTarvek* m_lib = nullptr;
 };
 
 QTEST_GUILESS_MAIN(TestTranslate)

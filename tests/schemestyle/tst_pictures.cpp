@@ -1,6 +1,8 @@
 #include "cschpictureslibrary.h"
+#include "primreading.h"
 #include "tarvektestutil.h"
 
+#include <QBuffer>
 #include <QDomDocument>
 #include <QCryptographicHash>
 #include <QFile>
@@ -15,23 +17,68 @@ QByteArray readFixture(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Positions the reader on the start tag of the first "Pictures" element.
-bool toSection(QXmlStreamReader& reader)
-{
-    while (reader.readNextStartElement()) {
-        if (reader.name() == QLatin1String("Pictures"))
-            return true;
-    }
-    return false;
-}
-
 void readStream(CSchPicturesLibrary& lib, const QByteArray& xml)
 {
     QXmlStreamReader reader(xml);
-    QVERIFY(toSection(reader));
+    QVERIFY(readToSection(&reader, QStringLiteral("Pictures")));
     lib.fillStreamReader(&reader);
     QVERIFY(reader.isEndElement());
     QCOMPARE(reader.name().toString(), QStringLiteral("Pictures"));
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= uchar(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putInt32(QByteArray* bytes, int at, quint32 value, bool bigEndian)
+{
+    for (int k = 0; k < 4; ++k)
+        (*bytes)[at + k] = char(bigEndian ? value >> (24 - 8 * k) : value >> (8 * k));
+}
+
+// A small image of the format whose header is made to declare width x height.
+QByteArray pictureDeclaring(const QByteArray& format, int width, int height)
+{
+    if (format == "svg")
+        return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
+                              "<rect width=\"%1\" height=\"%2\" fill=\"red\"/></svg>")
+            .arg(width)
+            .arg(height)
+            .toUtf8();
+    QImage image(2, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format.constData());
+    if (format == "bmp") {
+        putInt32(&bytes, 18, quint32(width), false);
+        putInt32(&bytes, 22, quint32(height), false);
+    } else { // png: the IHDR chunk follows the 8-byte signature, its CRC after its 13 bytes
+        putInt32(&bytes, 16, quint32(width), true);
+        putInt32(&bytes, 20, quint32(height), true);
+        putInt32(&bytes, 29, crc32(bytes.mid(12, 17)), true);
+    }
+    return bytes;
+}
+
+// Reads the document's first "Pictures" section by either road.
+void readSection(CSchPicturesLibrary& lib, const QByteArray& xml, bool stream)
+{
+    if (stream) {
+        readStream(lib, xml);
+        return;
+    }
+    QDomDocument doc;
+    QVERIFY(doc.setContent(xml));
+    lib.fill(doc);
 }
 
 } // namespace
@@ -50,6 +97,9 @@ private slots:
     void imageByIndex();
     void serializeRoundTrip();
     void badInput();
+    void oversizedPictures_data();
+    void oversizedPictures();
+    void deepTextOnTheStreamRoad();
 };
 
 void TestPictures::readers_data()
@@ -64,13 +114,7 @@ void TestPictures::readers()
     QFETCH(bool, stream);
     const QByteArray xml = readFixture(QStringLiteral("pictures-mixed-records.xml"));
     CSchPicturesLibrary lib;
-    if (stream) {
-        readStream(lib, xml);
-    } else {
-        QDomDocument doc;
-        QVERIFY(doc.setContent(xml));
-        lib.fill(doc);
-    }
+    readSection(lib, xml, stream);
 
     // First section only; the Bmp nested in another child is not a picture of the section.
     QCOMPARE(lib.pictureCount, 5);
@@ -222,11 +266,86 @@ void TestPictures::badInput()
 
     // A truncated section stops the reader without a half-read picture.
     QXmlStreamReader reader(QByteArray("<Doc><Pictures><Bmp name='a' pictureIndex='1'/><Bmp name='b'>iVBO"));
-    QVERIFY(toSection(reader));
+    QVERIFY(readToSection(&reader, QStringLiteral("Pictures")));
     lib.fillStreamReader(&reader);
     QCOMPARE(lib.pictureCount, 1);
     QCOMPARE(lib.pictures.at(0)->name, QStringLiteral("a"));
 }
 
-QTEST_GUILESS_MAIN(TestPictures)
+void TestPictures::oversizedPictures_data()
+{
+    QTest::addColumn<bool>("stream");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("decoded");
+    for (const bool stream : {false, true}) {
+        const char* road = stream ? "stream" : "dom";
+        for (const char* format : {"png", "bmp", "svg"}) {
+            QTest::addRow("%s, %s declaring 20000 x 20000", road, format) << stream << QByteArray(format) << 20000 << false;
+            QTest::addRow("%s, %s declaring 9000 x 9000", road, format) << stream << QByteArray(format) << 9000 << false;
+        }
+        QTest::addRow("%s, svg of 64 x 64", road) << stream << QByteArray("svg") << 64 << true;
+    }
+}
+
+// A few hundred bytes declaring a picture of gigabytes: the record keeps its
+// key and its bytes, decodes nothing, draws nothing and is written back as it came.
+void TestPictures::oversizedPictures()
+{
+    QFETCH(bool, stream);
+    QFETCH(QByteArray, format);
+    QFETCH(int, side);
+    QFETCH(bool, decoded);
+
+    const QByteArray picture = pictureDeclaring(format, side, side);
+    const QByteArray base64 = picture.toBase64();
+    const QByteArray xml = "<Doc><Pictures>" + QByteArray("<Bmp name=\"K\" pictureIndex=\"3\">" + base64 + "</Bmp>").repeated(3)
+                           + "</Pictures></Doc>";
+    CSchPicturesLibrary lib;
+    readSection(lib, xml, stream);
+    QCOMPARE(lib.pictureCount, 3);
+    QCOMPARE(lib.pictures.size(), 3);
+    for (const Sch_Picture_struct* rec : qAsConst(lib.pictures)) {
+        QCOMPARE(rec->name, QStringLiteral("K"));
+        QCOMPARE(rec->pictureIndex, 3);
+        QCOMPARE(rec->data, picture);
+        QVERIFY(rec->image);
+        QCOMPARE(rec->image->isNull(), !decoded);
+        if (decoded)
+            QCOMPARE(rec->image->size(), QSize(side, side));
+    }
+    QImage drawn(1, 1, QImage::Format_RGB32);
+    lib.setImageFromIndex(3, &drawn);
+    QCOMPARE(drawn.size(), decoded ? QSize(side, side) : QSize(1, 1));
+
+    QDomDocument out;
+    QDomElement section = out.createElement(QStringLiteral("Pictures"));
+    out.appendChild(section);
+    lib.serialize(out, section);
+    const QDomNodeList bmps = section.elementsByTagName(QStringLiteral("Bmp"));
+    QCOMPARE(bmps.size(), 3);
+    for (int i = 0; i < bmps.size(); ++i) {
+        QCOMPARE(bmps.at(i).toElement().text().toLatin1(), base64);
+        QCOMPARE(bmps.at(i).toElement().attribute(QStringLiteral("name")), QStringLiteral("K"));
+    }
+}
+
+// A picture's text under 100,000 levels of children: Qt's own readElementText
+// recurses once per level; the stream road reads it in a loop, as the DOM road
+// reads it.
+void TestPictures::deepTextOnTheStreamRoad()
+{
+    const int levels = 100000;
+    const QByteArray picture = pictureDeclaring("png", 2, 3);
+    const QByteArray xml = "<Doc><Pictures><Bmp name=\"deep\" pictureIndex=\"1\">" + QByteArray("<a>").repeated(levels)
+                           + picture.toBase64() + QByteArray("</a>").repeated(levels) + "</Bmp><Bmp name=\"after\"/></Pictures></Doc>";
+    CSchPicturesLibrary lib;
+    readStream(lib, xml);
+    QCOMPARE(lib.pictureCount, 2);
+    QCOMPARE(lib.pictures.at(0)->data, picture);
+    QCOMPARE(lib.pictures.at(0)->image->size(), QSize(2, 3));
+    QCOMPARE(lib.pictures.at(1)->name, QStringLiteral("after"));
+}
+
+QTEST_MAIN(TestPictures)
 #include "tst_pictures.moc"

@@ -1,0 +1,95 @@
+#ifndef CSCHSTYLEOFSCHEMEEDITOR_TABLECOLORWIDGET_H
+#define CSCHSTYLEOFSCHEMEEDITOR_TABLECOLORWIDGET_H
+
+#include "tarvekglobal.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+class CSchStyleOfScheme;
+class CSchStyleOfSchemeEditor;
+class CSchStyleOfSchemeEditor_Tree;
+class CSchStyleOfSchemeEditor_TreeItem;
+class QResizeEvent;
+class QTreeWidgetItem;
+struct COLOR_STYLE_struct;
+
+// One entry of the colour table: a colour style, shown as a group (bold name,
+// children below it) or as a plain row. Owns its children.
+struct STYLEOFSCHEMEEDITOR_COLORGROUP_struct
+{
+    bool isGroup = false;
+    QString name;
+    QString parentName;
+    COLOR_STYLE_struct* colorStyle = nullptr;
+    QList<STYLEOFSCHEMEEDITOR_COLORGROUP_struct*> children;
+
+    STYLEOFSCHEMEEDITOR_COLORGROUP_struct() = default;
+    ~STYLEOFSCHEMEEDITOR_COLORGROUP_struct() { qDeleteAll(children); }
+    Q_DISABLE_COPY(STYLEOFSCHEMEEDITOR_COLORGROUP_struct)
+};
+
+// The colour-table tab: the colour styles in up to three levels, each with a
+// swatch and its colour text; in mode 2 a double-click picks a style's colour.
+class TARVEK_EXPORT CSchStyleOfSchemeEditor_TableColorWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CSchStyleOfSchemeEditor_TableColorWidget(QWidget* parent);
+    ~CSchStyleOfSchemeEditor_TableColorWidget() override;
+
+    void setStyleOfScheme(CSchStyleOfScheme* style);
+    void initGroups();
+    STYLEOFSCHEMEEDITOR_COLORGROUP_struct* getGroupFromParent(const QString& name);
+    bool isParent(const QString& name);
+    bool isGroupExist(const QString& name);
+    void fillTreeWidget();
+    void addTableItem(QTreeWidgetItem* row, bool isGroup, const QString& name, const QString& value);
+    void createTreeWidget();
+    void moveResizeFun();
+    void resizeEvent(QResizeEvent* event) override;
+    void unselectTree();
+    void unselectTree_2();
+    void clear();
+
+    CSchStyleOfSchemeEditor* editor;
+    CSchStyleOfScheme* styleOfScheme;
+    QList<STYLEOFSCHEMEEDITOR_COLORGROUP_struct*> groups;
+    CSchStyleOfSchemeEditor_Tree* tree;
+    CSchStyleOfSchemeEditor_TreeItem* selectedNameCell;
+    CSchStyleOfSchemeEditor_TreeItem* selectedRgbCell;
+    int width;
+    int height;
+
+private slots:
+    void slot_ItemDoubleClicked(QTreeWidgetItem* pItem, int column);
+
+private:
+    Q_DISABLE_COPY(CSchStyleOfSchemeEditor_TableColorWidget)
+
+    void deleteGroups();
+    void addRow(QTreeWidgetItem* row, const STYLEOFSCHEMEEDITOR_COLORGROUP_struct* entry);
+
+    // Look-ups of initGroups, with the answers of the scans they stand for:
+    // the parent names of the library, and the group entries by name, top
+    // level first, then the children in the order of their top-level entries.
+    QSet<QString> m_parentNames;
+    QHash<QString, STYLEOFSCHEMEEDITOR_COLORGROUP_struct*> m_topGroups;
+    struct ChildGroup
+    {
+        int topIndex;
+        int childIndex;
+        STYLEOFSCHEMEEDITOR_COLORGROUP_struct* entry;
+    };
+    QHash<QString, ChildGroup> m_childGroups;
+    QHash<const STYLEOFSCHEMEEDITOR_COLORGROUP_struct*, int> m_topIndex;
+    bool m_indexed = false;
+    // The colour style each row shows.
+    QHash<QTreeWidgetItem*, COLOR_STYLE_struct*> m_rowStyles;
+};
+
+#endif // CSCHSTYLEOFSCHEMEEDITOR_TABLECOLORWIDGET_H

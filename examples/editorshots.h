@@ -1,0 +1,14 @@
+#ifndef EDITORSHOTS_H
+#define EDITORSHOTS_H
+
+#include <QString>
+
+class CTarvek;
+
+// Opens the scheme-style editor (edit mode) on a style file, clicks the first
+// switching-apparatus row and grabs each of the four tabs into
+// "<prefix><n>.png" (n = 0 to 3). Reports on stderr; returns whether the
+// style was read and every picture written.
+bool writeEditorShots(CTarvek* library, const QString& stylePath, const QString& prefix);
+
+#endif // EDITORSHOTS_H
