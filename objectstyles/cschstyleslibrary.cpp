@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -24,8 +23,7 @@ FileKind fileKind(const QString& path)
     return NeitherKind;
 }
 
-// The bytes of a readable XML file, refused when nested deeper than the DOM
-// parser's stack allows.
+// The bytes of a readable file, as the XML roads take them.
 bool readXmlBytes(const QString& path, QByteArray* bytes)
 {
     if (path.isEmpty())
@@ -43,7 +41,7 @@ bool readXmlBytes(const QString& path, QByteArray* bytes)
 bool parseDom(const QString& path, QDomDocument* document)
 {
     QByteArray bytes;
-    if (!readXmlBytes(path, &bytes) || TarvekXml::isNestedTooDeep(bytes)) {
+    if (!readXmlBytes(path, &bytes) || !TarvekXml::checkDocument(bytes, TarvekXml::Road::Dom)) {
         *document = QDomDocument();
         return false;
     }
@@ -188,7 +186,7 @@ bool CSchStylesLibrary::readFile(const QString& path)
 bool CSchStylesLibrary::readFile_StreamReader(const QString& path)
 {
     QByteArray bytes;
-    if (!readXmlBytes(path, &bytes))
+    if (!readXmlBytes(path, &bytes) || !TarvekXml::checkDocument(bytes, TarvekXml::Road::Stream))
         return false;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -283,7 +281,7 @@ bool CSchStylesLibrary::readOstrelVarnoTranslate(const QString& fileName)
     // One streaming pass: the table is read again before every load, and a
     // document tree of it each time would be built only to be thrown away.
     QByteArray bytes;
-    if (!readXmlBytes(fileName, &bytes))
+    if (!readXmlBytes(fileName, &bytes) || !TarvekXml::checkDocument(bytes, TarvekXml::Road::Stream))
         return false;
     translateDocument.clear();
     QXmlStreamReader reader(bytes);
@@ -434,17 +432,8 @@ void CSchStylesLibrary::saveLibrary(const QString& path)
 
 bool CSchStylesLibrary::saveDomDocument(const QString& text, const QString& fileName)
 {
-    if (fileName.isEmpty())
-        return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Replaced only once all of it is on the disk: a failed save leaves the old file whole.
+    return CSchXmlNode::replaceFile(fileName, text.toUtf8());
 }
 
 QString CSchStylesLibrary::domElementToString(const QDomElement& element)

@@ -159,7 +159,7 @@ void nodeToDom(const CSchXmlNode& node, QDomDocument& document, QDomElement& ele
     if (element.isNull())
         return;
     for (const auto& attr : node.attributes())
-        element.setAttribute(attr.first, attr.second);
+        element.setAttribute(attr.first, CSchXmlNode::toXmlChars(attr.second)); // Qt writes a host's tree unfiltered
     for (const CSchXmlNode* child : node.children())
         child->appendToDom(document, element);
 }

@@ -55,6 +55,16 @@ QByteArray entityBomb()
     return b + "]>\n<Varno_StylesLibrary><Style name=\"&l9;\"/></Varno_StylesLibrary>\n";
 }
 
+// One entity Qt accepts (under its per-entity cap), referred to often enough
+// to expand far past what the file's size warrants.
+QByteArray manyReferences()
+{
+    QByteArray b = "<?xml version=\"1.0\"?>\n<!DOCTYPE d [\n<!ENTITY e \"" + QByteArray(4000, 'x') + "\">\n]>\n"
+                   "<Varno_StylesLibrary><Style name=\"ok\"/><Style name=\"";
+    b += QByteArray("&e;").repeated(10000);
+    return b + "\"/></Varno_StylesLibrary>\n";
+}
+
 const char kChildEnv[] = "TARVEK_STYLESLIBRARY_CHILD_OUT";
 
 } // namespace
@@ -293,7 +303,8 @@ private slots:
         QVERIFY(m_dir->write("extra.xml", "<a><Translation><Attr nameOstrel=\"x\"/></Translation></a><b/>"));
         QVERIFY(m_dir->write("broken.xml", "<a><Translation><Attr nameOstrel=\"x\"/></Translation>"));
         QVERIFY(m_dir->write("bomb.xml", entityBomb()));
-        for (const char* name : {"extra.xml", "broken.xml", "bomb.xml"})
+        QVERIFY(m_dir->write("many.xml", manyReferences()));
+        for (const char* name : {"extra.xml", "broken.xml", "bomb.xml", "many.xml"})
             QVERIFY2(!library.readOstrelVarnoTranslate(m_dir->filePath(name)), name);
         QCOMPARE(library.translateCount, 2);
         // A second reading of the same table shares the texts of the first.
@@ -326,6 +337,7 @@ private slots:
         QTest::addRow("nested beyond the limit") << nested(300) << false << 0 << true << 2;
         QTest::addRow("nested deep, stream walks it") << nested(100000) << false << 0 << true << 2;
         QTest::addRow("entity bomb") << entityBomb() << false << 0 << false << 0;
+        QTest::addRow("entity referred to too often") << manyReferences() << false << 0 << false << 0;
         QTest::addRow("invalid UTF-8") << QByteArray("<Varno_StylesLibrary><Style name=\"\xff\xfe\"/></Varno_StylesLibrary>")
                                        << true << 1 << false << 0; // the DOM decodes with replacement characters
         QTest::addRow("huge and odd numbers")
