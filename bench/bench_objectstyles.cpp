@@ -87,6 +87,21 @@ QString writeOstrel(int n)
     return path;
 }
 
+// glibc defers the work for small blocks freed by an earlier load (the last
+// document tree) to the next large allocation; settling the heap first keeps
+// one load's clean-up out of the next load's time, where the two loads that
+// are compared follow different work.
+void settleHeap(benchmark::State& state)
+{
+#ifdef __GLIBC__
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+#else
+    Q_UNUSED(state)
+#endif
+}
+
 template <int Road> // 0 Varno DOM, 1 Varno stream, 2 Ostrel
 void Load(benchmark::State& state)
 {
@@ -105,10 +120,7 @@ void Load(benchmark::State& state)
         benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// Both loads are timed after the same nine loads, on a settled heap: glibc
-// defers the work for small blocks freed by an earlier load (the previous
-// style file's document tree) to the next large allocation, which would
-// charge the previous load's clean-up to whichever load comes next.
+// Both loads are timed after the same nine loads, on a settled heap.
 void loadTimedAfterNine(benchmark::State& state, bool sameLibrary)
 {
     const QString path = g_ostrel[500];
@@ -122,10 +134,8 @@ void loadTimedAfterNine(benchmark::State& state, bool sameLibrary)
             library = new CSchStylesLibrary;
         }
         const int pairsBefore = library->translateCount;
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
         state.ResumeTiming();
+        settleHeap(state);
         library->loadLibrary(path, false);
         state.PauseTiming();
         if (library->translateCount != pairsBefore + 602 || library->styleCount != 500)
