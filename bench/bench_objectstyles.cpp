@@ -1,6 +1,8 @@
 // Object styles, each measure beside its reference in the same run:
 //   Load<dialect>/5000        vs Load<dialect>/500 (time per style, fresh library;
-//                              Varno on both roads and Ostrel)
+//                              Varno on both roads and Ostrel), with Qt's DOM
+//                              parser alone on the same files (ParseDom<dialect>)
+//                              as the reference for the DOM roads' own scaling
 //   TenthLoad                 vs FirstLoad (one library loading the same Ostrel
 //                              file for the tenth time, each load adding 602
 //                              translation pairs, against a fresh library's first
@@ -16,6 +18,7 @@
 #include "ctarvekstate.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -121,6 +124,38 @@ void Load(benchmark::State& state)
 }
 
 // Both loads are timed after the same nine loads, on a settled heap.
+// Reference for the DOM roads: Qt's parser alone on the same file, every
+// attribute of every element visited, per style.
+template <int Road>
+void ParseDom(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    QFile file(Road == 2 ? g_ostrel[n] : g_varno[n]);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    for (auto _ : state) {
+        QDomDocument doc;
+        doc.setContent(bytes, true);
+        qint64 seen = 0;
+        QDomElement e = doc.documentElement();
+        while (!e.isNull()) {
+            const QDomNamedNodeMap attrs = e.attributes();
+            for (int i = 0; i < attrs.count(); ++i)
+                seen += attrs.item(i).toAttr().value().size();
+            QDomElement next = e.firstChildElement();
+            while (next.isNull() && !e.isNull()) {
+                next = e.nextSiblingElement();
+                if (next.isNull())
+                    e = e.parentNode().toElement();
+            }
+            e = next;
+        }
+        benchmark::DoNotOptimize(seen);
+    }
+    state.counters["per_style"] =
+        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void loadTimedAfterNine(benchmark::State& state, bool sameLibrary)
 {
     const QString path = g_ostrel[500];
@@ -211,6 +246,8 @@ void DrawState(benchmark::State& state)
 BENCHMARK_TEMPLATE(Load, 0)->Name("LoadVarnoDom")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Load, 1)->Name("LoadVarnoStream")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Load, 2)->Name("LoadOstrel")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(ParseDom, 0)->Name("ParseDomVarno")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(ParseDom, 2)->Name("ParseDomOstrel")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(TenthLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawStyle)->Unit(benchmark::kMicrosecond);
