@@ -408,7 +408,7 @@ void CSchStyle::serializeNode(CSchXmlNode* node)
 
 void CSchStyle::serialize(QDomDocument document, QDomElement element)
 {
-    serializeToDom(this, document, element);
+    serializeToDom([this](CSchXmlNode* node) { serializeNode(node); }, document, element);
 }
 
 void CSchStyle::draw(QPainter* painter, const QRect& rect, int colour)

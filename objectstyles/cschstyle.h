@@ -109,8 +109,6 @@ public:
     bool fillVarno_StreamReader(QXmlStreamReader* reader);
     void fillKA_StreamReader(QXmlStreamReader* reader);
     void serialize(QDomDocument document, QDomElement element);
-    // The same content in writing order, for the library's byte-stable save.
-    void serializeNode(CSchXmlNode* node);
 
     void draw(QPainter* painter, const QRect& rect, int colour);
     void drawFigure(QPainter* painter, const QRect& rect, QColor objColor, int rotation, bool useBlinkScale);
@@ -121,6 +119,9 @@ public:
     float getFigureSize(const QSizeF& size) const;
 
 private:
+    friend class CSchStylesLibrary;
+    // The same content in writing order, for the library's byte-stable save.
+    void serializeNode(CSchXmlNode* node);
     Q_DISABLE_COPY(CSchStyle)
     void deleteParts();
 };

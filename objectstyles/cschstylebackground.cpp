@@ -182,7 +182,7 @@ void CSchStyleBackground::serializeNode(CSchXmlNode* node) const
 
 void CSchStyleBackground::serialize(QDomDocument document, QDomElement element)
 {
-    serializeToDom(this, document, element);
+    serializeToDom([this](CSchXmlNode* node) { serializeNode(node); }, document, element);
 }
 
 QColor CSchStyleBackground::phaseColor(bool corrected) const

@@ -63,13 +63,14 @@ public:
     void fillVarno(const QDomElement& element);
     void fillVarno_StreamReader(QXmlStreamReader* reader);
     void serialize(QDomDocument document, QDomElement element);
-    // The same attributes in writing order, for the library's ordered save.
-    void serializeNode(CSchXmlNode* node) const;
 
     void draw(QPainter* painter, const QRect& rect);
     void drawPolygon(QPainter* painter, const QPolygonF& polygon);
 
 private:
+    friend class CSchStyle;
+    // The same attributes in writing order, for the library's ordered save.
+    void serializeNode(CSchXmlNode* node) const;
     void applyAnimationRule();
     QColor phaseColor(bool corrected) const;
 };

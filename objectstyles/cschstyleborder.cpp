@@ -197,7 +197,7 @@ void CSchStyleBorder::serializeNode(CSchXmlNode* node) const
 
 void CSchStyleBorder::serialize(QDomDocument document, QDomElement element)
 {
-    serializeToDom(this, document, element);
+    serializeToDom([this](CSchXmlNode* node) { serializeNode(node); }, document, element);
 }
 
 float CSchStyleBorder::getLineWidthFromScale(int w) const

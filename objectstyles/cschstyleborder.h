@@ -74,13 +74,14 @@ public:
     void fillVarno(const QDomElement& element);
     void fillVarno_StreamReader(QXmlStreamReader* reader);
     void serialize(QDomDocument document, QDomElement element);
-    void serializeNode(CSchXmlNode* node) const;
 
     void draw(QPainter* painter, const QRect& rect);
     void drawLine(QPainter* painter, const QLineF& line);
     float getLineWidthFromScale(int width) const;
 
 private:
+    friend class CSchStyle;
+    void serializeNode(CSchXmlNode* node) const;
     void applyAnimationRule();
 };
 

@@ -392,7 +392,7 @@ void CSchStyleFigure::serializeNode(CSchXmlNode* node) const
 
 void CSchStyleFigure::serialize(QDomDocument document, QDomElement element)
 {
-    serializeToDom(this, document, element);
+    serializeToDom([this](CSchXmlNode* node) { serializeNode(node); }, document, element);
 }
 
 // ---- drawing ----

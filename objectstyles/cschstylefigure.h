@@ -108,7 +108,6 @@ public:
     void fillVarno(const QDomElement& element);
     void fillVarno_StreamReader(QXmlStreamReader* reader);
     void serialize(QDomDocument document, QDomElement element);
-    void serializeNode(CSchXmlNode* node) const;
 
     void draw(QPainter* painter, const QRect& rect, QColor objColor, int rotation, bool useBlinkScale);
     void drawTriangle(QPainter* painter, const QRect& rect);
@@ -134,6 +133,8 @@ public:
     void calcDrawAttribute() {}
 
 private:
+    friend class CSchStyle;
+    void serializeNode(CSchXmlNode* node) const;
     float blinkFactor() const;
     bool hiddenInPhase() const;
     void prepareAlignment(int rotation);

@@ -74,12 +74,12 @@ QColor correctedStatic(const CSchStyle* style, const QColor& colour, int form);
 // Copies an ordered node's attributes and children onto a DOM element.
 void nodeToDom(const CSchXmlNode& node, QDomDocument& document, QDomElement& element);
 
-// The DOM form of a part's ordered writer.
-template <typename Part>
-void serializeToDom(Part* part, QDomDocument& document, QDomElement& element)
+// The DOM form of a part's ordered writer: `write` fills the node.
+template <typename Write>
+void serializeToDom(Write write, QDomDocument& document, QDomElement& element)
 {
     CSchXmlNode node(element.tagName());
-    part->serializeNode(&node);
+    write(&node);
     nodeToDom(node, document, element);
 }
 
