@@ -131,7 +131,9 @@ QString scanText(const QByteArray& bytes)
 {
     if (QTextCodec* codec = wideCodec(bytes))
         return codec->toUnicode(bytes);
-    return QString::fromLatin1(bytes);
+    // All of the bytes: fromLatin1(QByteArray) would stop at the first NUL,
+    // which the DOM parser reads past.
+    return QString::fromLatin1(bytes.constData(), bytes.size());
 }
 
 int indexAfter(const QString& text, int from, const QLatin1String& end)
