@@ -3,6 +3,7 @@
 #include "fuzzcommon.h"
 
 #include "cschcustomelementlibrary.h"
+#include "cschxmlnode_p.h"
 #include "ctarvekelement.h"
 
 #include <QByteArray>
@@ -25,26 +26,16 @@ QStringList lookUps(CSchCustomElementLibrary& library)
     return out;
 }
 
-// Qt's DOM reader lets characters through that XML 1.0 does not allow, and
-// its writer writes them raw, which neither road reads back: that is the
-// host's document writer's to mend, not the custom elements'.
-bool holdsOnlyXmlCharacters(const QString& text)
+// Qt's DOM reader lets characters through that XML 1.0 does not allow; the
+// library writes each of them as U+FFFD (so that its readers can read the
+// document at all), and that replacement is all a look-up may differ by.
+QStringList asWritten(const QStringList& lookUps)
 {
-    for (int i = 0; i < text.size(); ++i) {
-        const ushort c = text.at(i).unicode();
-        if (c < 0x20 && c != 0x9 && c != 0xA && c != 0xD)
-            return false;
-        if (c == 0xFFFE || c == 0xFFFF)
-            return false;
-        if (QChar::isHighSurrogate(c)) {
-            if (i + 1 >= text.size() || !QChar::isLowSurrogate(text.at(i + 1).unicode()))
-                return false;
-            ++i;
-        } else if (QChar::isLowSurrogate(c)) {
-            return false;
-        }
-    }
-    return true;
+    QStringList out;
+    out.reserve(lookUps.size());
+    for (const QString& s : lookUps)
+        out << CSchXmlNode::toXmlChars(s);
+    return out;
 }
 
 // The library must read back what it wrote, on both roads, to the same look-ups.
@@ -57,10 +48,7 @@ void checkReadsBack(CSchCustomElementLibrary& library)
     root.appendChild(container);
     library.serialize(out, container);
     const QByteArray written = out.toByteArray();
-    // (QString::fromUtf8 of a QByteArray would stop at the first NUL.)
-    if (!holdsOnlyXmlCharacters(QString::fromUtf8(written.constData(), written.size())))
-        return;
-    const QStringList expected = lookUps(library);
+    const QStringList expected = asWritten(lookUps(library));
 
     QDomDocument back;
     if (!back.setContent(written))

@@ -88,6 +88,24 @@ bool isXmlUnit(ushort u)
     return u < 0xD800 || (u >= 0xE000 && u <= 0xFFFD);
 }
 
+// The ASCII characters that go out as they stand wherever they are: all but
+// the control characters and the ones escaped somewhere (< > & ").
+struct PlainAscii
+{
+    bool table[0x80] = {};
+    constexpr PlainAscii()
+    {
+        for (int u = 0x20; u < 0x80; ++u)
+            table[u] = u != '<' && u != '>' && u != '&' && u != '"';
+    }
+};
+constexpr PlainAscii kPlainAscii;
+
+bool isPlainAscii(ushort u)
+{
+    return u < 0x80 && kPlainAscii.table[u];
+}
+
 bool isPairAt(const QString& text, int i)
 {
     return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
@@ -106,8 +124,19 @@ void appendEncodable(QString& out, QChar ch, const QTextCodec* codec)
 void appendEscaped(QString& out, const QString& text, bool inAttribute, const QTextCodec* codec)
 {
     const int n = text.size();
+    const QChar* const chars = text.constData();
     for (int i = 0; i < n; ++i) {
-        const QChar ch = text.at(i);
+        // Runs of plain characters are copied whole: a value may be megabytes
+        // long, and one append a character would be most of the save.
+        int plainEnd = i;
+        while (plainEnd < n && isPlainAscii(chars[plainEnd].unicode()))
+            ++plainEnd;
+        if (plainEnd > i) {
+            out.append(chars + i, plainEnd - i);
+            i = plainEnd - 1;
+            continue;
+        }
+        const QChar ch = chars[i];
         const ushort u = ch.unicode();
         switch (u) {
         case '<': out += QLatin1String("&lt;"); continue;
@@ -231,11 +260,17 @@ bool CSchXmlNode::replaceFile(const QString& path, const QByteArray& head, const
 QString CSchXmlNode::toXmlChars(const QString& text)
 {
     const int n = text.size();
+    const QChar* const chars = text.constData();
     int i = 0;
     for (; i < n; ++i) {
+        // Most text lies between the control characters and the surrogates
+        // and passes on one comparison.
+        const ushort u = chars[i].unicode();
+        if (ushort(u - 0x20) < 0xD800 - 0x20)
+            continue;
         if (isPairAt(text, i))
             ++i;
-        else if (!isXmlUnit(text.at(i).unicode()))
+        else if (!isXmlUnit(u))
             break;
     }
     if (i == n)

@@ -366,12 +366,14 @@ void TestHostileFiles::pastTheTokenisersError_data()
         QByteArray unknown = document(road, QByteArray(), record(road, "n") + deepAfter);
         unknown.replace("encoding=\"UTF-8\"", "encoding=\"x-unknown\"");
         QTest::addRow("%s: an unknown encoding, then deep", roadName(road)) << int(road) << unknown;
+        QTest::addRow("%s: a NUL byte, then deep", roadName(road))
+            << int(road) << document(road, QByteArray(), record(road, "n") + QByteArray(1, '\0') + deepAfter);
     }
 }
 
 // Qt's DOM parser reads on where the tokeniser of the nesting check stops (a
-// byte not valid in the declared encoding, an encoding it does not know): the
-// rest of the file is measured all the same.
+// byte not valid in the declared encoding, an encoding it does not know, a
+// NUL byte): the rest of the file is measured all the same.
 void TestHostileFiles::pastTheTokenisersError()
 {
     QFETCH(int, road);

@@ -52,6 +52,9 @@ void TestXmlNode::escapes_data()
     QTest::addRow("cdata end") << "x]]>y" << "x]]&gt;y" << "x]]&gt;y";
     QTest::addRow("quote") << "say \"hi\"" << "say &quot;hi&quot;" << "say \"hi\"";
     QTest::addRow("line breaks") << "1\n2\r3\t4" << "1&#xa;2&#xd;3&#x9;4" << "1\n2&#xd;3\t4";
+    // Plain characters are copied in runs: escapes at a run's either end.
+    QTest::addRow("runs between escapes") << QStringLiteral("]>a]]>\u0416]]>&") << QStringLiteral("]>a]]&gt;\u0416]]&gt;&amp;")
+                                          << QStringLiteral("]>a]]&gt;\u0416]]&gt;&amp;");
 }
 
 void TestXmlNode::escapes()
