@@ -52,8 +52,8 @@ public:
     void createTreeWidget();
     void createControls();
     void moveResizeFun();
-    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void setControls();
     void setControlsEnabled(bool enabled);
     void setMaskFillEnabled(const QString& form, bool selectTransparent);

@@ -34,6 +34,14 @@ bool writeEditorShots(CTarvek* library, const QString& stylePath, const QString&
     QApplication::processEvents();
 
     bool written = true;
+    const auto grabTo = [&](const QString& path, const QString& what) {
+        if (editor.grab().save(path)) {
+            err << what << ": " << path << "\n";
+        } else {
+            err << "Cannot write " << path << "\n";
+            written = false;
+        }
+    };
     for (int tab = 0; tab < 4; ++tab) {
         editor.tabBar->setCurrentIndex(tab);
         if (tab == 3) {
@@ -43,13 +51,21 @@ bool writeEditorShots(CTarvek* library, const QString& stylePath, const QString&
                 emit tree->itemClicked(row, 0);
         }
         QApplication::processEvents();
-        const QString path = prefix + QString::number(tab) + QStringLiteral(".png");
-        if (editor.grab().save(path)) {
-            err << "Editor tab " << tab << ": " << path << "\n";
-        } else {
-            err << "Cannot write " << path << "\n";
-            written = false;
+        grabTo(prefix + QString::number(tab) + QStringLiteral(".png"), QStringLiteral("Editor tab %1").arg(tab));
+    }
+    // The ON record of a set whose mask has a diameter and whose contact a
+    // length: the diameter spin box enabled, the contact colour shown.
+    CSchStyleOfSchemeEditor_TableKA_Widget* kaTab = editor.tableKA_Widget;
+    for (int i = 0; i < kaTab->kaList.size(); ++i) {
+        if (kaTab->kaList.at(i)->name != QLatin1String("LoadBreakSwitch"))
+            continue;
+        if (QTreeWidgetItem* row = kaTab->tree->topLevelItem(i)) {
+            kaTab->tree->scrollToItem(row);
+            emit kaTab->tree->itemClicked(row, 0);
+            QApplication::processEvents();
+            grabTo(prefix + QStringLiteral("3_circle_line.png"), QStringLiteral("Editor tab 3, mask with a diameter"));
         }
+        break;
     }
     editor.close();
     return written;

@@ -9,6 +9,16 @@
 
 namespace {
 
+// The driver answers Qt's own dialogs. A platform theme would put native
+// dialogs in their place, which it cannot see, and the GTK theme ends the
+// process when it finds no display: the tests run without one, set before
+// the application object reads it.
+void unsetPlatformTheme()
+{
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+}
+Q_CONSTRUCTOR_FUNCTION(unsetPlatformTheme)
+
 // Drivers alive, innermost last: only the innermost one answers, so that a
 // driver made for a second step does not lose its dialogs to the first.
 QList<ModalDriver*>& drivers()

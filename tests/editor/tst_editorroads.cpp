@@ -142,6 +142,8 @@ void TestEditorRoads::initTestCase()
 {
     m_env.reset(new EditorTestEnvironment);
     QVERIFY(m_env->dir().isValid());
+    // The modal driver answers Qt's own dialogs only: no platform theme.
+    QVERIFY(qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"));
 }
 
 void TestEditorRoads::cleanup()
