@@ -152,6 +152,7 @@ private slots:
         row("0", "mask=8 hc=5", "line 13,6,8,16; line 13,6,13,3 => 13,6,8,16");
         row("0 mirrored", "mask=8 hc=5 m=1", "line 13,6,18,16; line 13,6,13,3 => 13,6,18,16");
         row("360", "mask=8 hc=5 rot=360", "line 13,6,8,16; line 13,6,13,3 => 13,6,8,16");
+        row("45 as 0", "mask=8 hc=5 rot=45", "line 13,6,8,16; line 13,6,13,3 => 13,6,8,16");
         row("180", "mask=8 hc=5 rot=180", "line 13,16,18,6; line 13,16,13,19 => 13,16,18,6");
         row("180 mirrored", "mask=8 hc=5 rot=180 m=1", "line 13,16,8,6; line 13,16,13,19 => 13,16,8,6");
         row("90", "mask=8 hc=5 rot=90", "line 19,11,9,6; line 19,11,22,11 => 19,11,9,6");
@@ -420,6 +421,10 @@ private slots:
         row("-90 mirrored up", 1, "rot=-90 m=1", "line 13,11,13,7; brush #0000ff; poly 15,7 13,3 11,7");
         row("90 up", 1, "rot=90", "line 13,11,13,7; brush #0000ff; poly 15,7 13,3 11,7");
         row("-270 mirrored down", 1, "rot=-270 m=1", "line 13,11,13,15; brush #0000ff; poly 11,15 13,19 15,15");
+        row("-180 right", 1, "rot=-180", "line 13,11,17,11; brush #0000ff; poly 17,9 21,11 17,13");
+        row("45 as 0", 1, "rot=45", "line 13,11,9,11; brush #0000ff; poly 9,9 5,11 9,13");
+        row("90 mirrored down", 1, "rot=90 m=1", "line 13,11,13,15; brush #0000ff; poly 11,15 13,19 15,15");
+        row("-90 mirrored up beyond", 2, "rot=-90 m=1", "line 13,3,13,-1; brush #0000ff; poly 15,-1 13,-5 11,-1");
         row("not shifted", 1, "pos=off", "line 13,11,9,11; brush #0000ff; poly 9,9 5,11 9,13");
         QTest::addRow("width from contact width + 1")
             << 1 << "hc=8 wc=2" << "pen 3 #0000ff miter; line 13,11,9,11; brush #0000ff; poly 9,9 5,11 9,13";
@@ -453,6 +458,8 @@ private slots:
         row("90 mirrored up", 1, "rot=90 m=1", "line 13,11,13,1; brush #0000ff; poly 11,5 13,1 15,5");
         row("-90 up", 1, "rot=-90", "line 13,11,13,1; brush #0000ff; poly 11,5 13,1 15,5");
         row("270 mirrored down", 1, "rot=270 m=1", "line 13,11,13,21; brush #0000ff; poly 11,17 13,21 15,17");
+        row("180 left beside", 2, "rot=180", "line 17,11,7,11; brush #0000ff; poly 11,9 7,11 11,13");
+        row("-90 up beside", 2, "rot=-90", "line 13,15,13,5; brush #0000ff; poly 11,9 13,5 15,9");
     }
 
     void arrow398()

@@ -329,6 +329,13 @@ private slots:
         row("11 at -90", "mask=11 rot=-90", "pen 1c #0000ff; line 22,8,22,14; aa on; brush #ffffff; ellipse 4,9,4,4");
         row("13 at 270", "mask=13 rot=270", "aa on; pen 1c #0000ff; brush #ffff00; ellipse 18,9,4,4; ellipse 2,9,4,4");
         row("45 as 0", "mask=10 rot=45", "pen 1c #0000ff; line 10,2,16,2; aa on; brush #ffffff; ellipse 11,16,4,4");
+        row("11 at 180", "mask=11 rot=180", "pen 1c #0000ff; line 10,2,16,2; aa on; brush #ffffff; ellipse 11,16,4,4");
+        row("13 at -180", "mask=13 rot=-180", "aa on; pen 1c #0000ff; brush #ffff00; ellipse 11,2,4,4; ellipse 11,18,4,4");
+        row("10 at -90", "mask=10 rot=-90", "pen 1c #0000ff; line 4,8,4,14; aa on; brush #ffffff; ellipse 18,9,4,4");
+        row("12 at 270", "mask=12 rot=270",
+            "pen 1c #0000ff; line 4,8,4,14; line 22,8,22,14; aa on; brush #ffff00; ellipse 18,9,4,4; "
+            "ellipse 2,9,4,4");
+        row("13 at -270", "mask=13 rot=-270", "aa on; pen 1c #0000ff; brush #ffff00; ellipse 4,9,4,4; ellipse 20,9,4,4");
         row("not shifted, fill selection unused", "mask=12 pos=off fsel=1",
             "pen 1c #0000ff; line 10,2,16,2; line 10,20,16,20; aa on; brush #ffff00; ellipse 11,16,4,4; "
             "ellipse 11,0,4,4");
@@ -368,6 +375,9 @@ private slots:
         row("10 at 90", "mask=10 ka=5 rot=90", "pen 1 #0000ff; line 4,8,4,14; aa on; brush #ffffff; ellipse 18,9,4,4");
         row("13 at -90", "mask=13 ka=5 rot=-90", "aa on; pen 1 #0000ff; brush #ffff00; ellipse 4,9,4,4; ellipse 20,9,4,4");
         row("10 at 180", "mask=10 ka=5 rot=180", "pen 1 #0000ff; line 10,2,16,2; aa on; brush #ffffff; ellipse 11,16,4,4");
+        row("12 at 90", "mask=12 ka=5 rot=90", "aa on; pen 1 #0000ff; brush #ffff00; ellipse 18,9,4,4; ellipse 2,9,4,4");
+        row("10 at 270", "mask=10 ka=5 rot=270", "pen 1 #0000ff; line 22,8,22,14; aa on; brush #ffffff; ellipse 4,9,4,4");
+        row("12 at -180", "mask=12 ka=8 rot=-180", "aa on; pen 1 #0000ff; brush #ffff00; ellipse 11,16,4,4; ellipse 11,0,4,4");
         row("10 at 45 as 180", "mask=10 ka=5 rot=45", "pen 1 #0000ff; line 10,2,16,2; aa on; brush #ffffff; ellipse 11,16,4,4");
         row("no thin-line adjustments", "mask=11 ka=5 wf=3 ss=0.4", "aa on; pen 1 #0000ff; brush #ffff00; ellipse 11,2,4,4");
         row("no zoom bonus", "mask=11 ka=5 wf=2 ss=2", "aa on; pen 2 #0000ff; brush #ffff00; ellipse 11,2,4,4");
