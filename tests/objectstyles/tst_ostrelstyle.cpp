@@ -185,6 +185,107 @@ private slots:
         QCOMPARE(style.name, QStringLiteral("w"));
     }
 
+    // Every Ostrel word of the five tables, to code and name, with each table's fallback.
+    void everyOstrelWord_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        const char* const fills[][2] = {{"bsClear", "None"},          {"bsSolid", "Solid"},
+                                        {"bsBDiagonal", "BDiagonal"},  {"bsFDiagonal", "FDiagonal"},
+                                        {"bsHorizontal", "Horizontal"}, {"bsVertical", "Vertical"},
+                                        {"bsCross", "Cross"},          {"bsDiagCross", "DiagonalCross"}};
+        for (int i = 0; i < 8; ++i)
+            QTest::addRow("fill %s", fills[i][0]) << "fill" << fills[i][0] << i + 1 << fills[i][1];
+        QTest::addRow("fill bsDense1") << "fill" << "bsDense1" << 2 << "Solid";
+        QTest::addRow("fill bssolid") << "fill" << "bssolid" << 2 << "Solid";
+        const char* const lines[] = {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot"};
+        const char* const lineNames[] = {"Solid", "Dash", "Dot", "DashDot", "DashDotDot"};
+        for (int i = 0; i < 5; ++i)
+            QTest::addRow("line %s", lines[i]) << "line" << lines[i] << i + 2 << lineNames[i];
+        QTest::addRow("line psClear") << "line" << "psClear" << 1 << "None";
+        QTest::addRow("line empty") << "line" << "" << 1 << "None";
+        QTest::addRow("line psdash") << "line" << "psdash" << 1 << "None";
+        QTest::addRow("animation baBlinking") << "animation" << "baBlinking" << 2 << "Blinking";
+        QTest::addRow("animation baStatic") << "animation" << "baStatic" << 1 << "Static";
+        QTest::addRow("animation bablinking") << "animation" << "bablinking" << 1 << "Static";
+        const char* const figures[] = {"fcTriangle", "fcCircle", "fcRect", "fcCorner", "fcKrest",
+                                       "fcDKrest",   "fcArc",    "fcQuestion", "fcK", "fcP"};
+        const char* const figureNames[] = {"Triangle", "Circle", "Square",   "Corner", "Plus",
+                                           "Krest",    "Arc",    "Question", "SignK",  "SignP"};
+        for (int i = 0; i < 10; ++i)
+            QTest::addRow("figure %s", figures[i]) << "figure" << figures[i] << i + 2 << figureNames[i];
+        QTest::addRow("figure fcSquare") << "figure" << "fcSquare" << 1 << "None";
+        QTest::addRow("figure fck") << "figure" << "fck" << 1 << "None";
+        const char* const corners[] = {"cvLeftTop",     "cvCenterTop",  "cvRightTop",
+                                       "cvRightCenter", "cvRightBottom", "cvCenterBottom",
+                                       "cvLeftBottom",  "cvLeftCenter", "cvCenter"};
+        const char* const cornerNames[] = {"LeftTop",     "TopCenter",  "RightTop",   "RightCenter", "RightBottom",
+                                           "BottomCenter", "LeftBottom", "LeftCenter", "Center"};
+        for (int i = 0; i < 9; ++i)
+            QTest::addRow("corner %s", corners[i]) << "corner" << corners[i] << 41 + i << cornerNames[i];
+        QTest::addRow("corner cvTopCenter") << "corner" << "cvTopCenter" << 41 << "LeftTop";
+        QTest::addRow("corner cvcenter") << "corner" << "cvcenter" << 41 << "LeftTop";
+    }
+    void everyOstrelWord()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, word);
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        QDomDocument doc;
+        QDomElement e;
+        if (table == "fill")
+            QVERIFY(doc.setContent(QStringLiteral("<Background><Phase Style=\"%1\" Color=\"$000000\"/></Background>")
+                                       .arg(word)));
+        else if (table == "line")
+            QVERIFY(doc.setContent(QStringLiteral("<Border Style=\"%1\"><Phase Color=\"$000000\"/></Border>").arg(word)));
+        else if (table == "animation")
+            QVERIFY(doc.setContent(QStringLiteral("<Border Animation=\"%1\"/>").arg(word)));
+        else if (table == "figure")
+            QVERIFY(doc.setContent(QStringLiteral("<Figure Code=\"%1\"/>").arg(word)));
+        else
+            QVERIFY(doc.setContent(QStringLiteral("<Figure Code=\"fcK\"><CornersSet>%1</CornersSet></Figure>").arg(word)));
+        e = doc.documentElement();
+        CSchStyle style(nullptr);
+        if (table == "fill") {
+            style.styleBackground->fillOstrel(e);
+            QCOMPARE(style.styleBackground->templateType, code);
+            QCOMPARE(style.styleBackground->templateName, name);
+            QCOMPARE(style.styleBackground->templateNameOstrel, word);
+            QCOMPARE(style.styleBackground->phases[0].styleName, word);
+            QCOMPARE(style.styleBackground->phases[0].templateType, code);
+        } else if (table == "line") {
+            style.styleBorder->fillOstrel(e);
+            QCOMPARE(style.styleBorder->templateType, code);
+            QCOMPARE(style.styleBorder->templateName, name);
+            QCOMPARE(style.styleBorder->templateNameOstrel, word);
+        } else if (table == "animation") {
+            style.styleBorder->fillOstrel(e);
+            QCOMPARE(style.styleBorder->animation, code);
+            QCOMPARE(style.styleBorder->animationName, name);
+            // The outline's word sets no "animated"; the figure's does.
+            QVERIFY(!style.styleBorder->animated);
+            QDomDocument figureDoc;
+            QVERIFY(figureDoc.setContent(QStringLiteral("<Figure Code=\"fcCircle\" Animation=\"%1\"/>").arg(word)));
+            style.styleFigure->fillOstrel(figureDoc.documentElement());
+            QCOMPARE(style.styleFigure->animation, code);
+            QCOMPARE(style.styleFigure->animationName, name);
+            QCOMPARE(style.styleFigure->animated, code != 1);
+        } else if (table == "figure") {
+            style.styleFigure->fillOstrel(e);
+            QCOMPARE(style.styleFigure->templateType, code);
+            QCOMPARE(style.styleFigure->templateName, name);
+            QCOMPARE(style.styleFigure->templateNameOstrel, word);
+        } else {
+            style.styleFigure->fillOstrel(e);
+            QCOMPARE(style.styleFigure->alignment, code);
+            QCOMPARE(style.styleFigure->alignmentName, name);
+            QCOMPARE(style.styleFigure->alignmentNameOstrel, word);
+        }
+    }
+
     // A style or part without a library reads its colours untranslated.
     void withoutLibrary()
     {

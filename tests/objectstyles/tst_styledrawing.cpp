@@ -67,6 +67,20 @@ void setFigure(CSchStyle* style, int figure, int alignment)
     style->styleFigure->setAlignmentAsIndex(alignment);
 }
 
+// Rows of the circle, square, plus and cross whose box of even size d stands at (x, y).
+void addBoxFigureRows(int a, int x, int y, int d)
+{
+    const int h = d / 2;
+    QTest::addRow("circle %d", a) << 3 << a << QStringLiteral("E %1,%2 %3x%3").arg(x).arg(y).arg(d);
+    QTest::addRow("square %d", a) << 4 << a << QStringLiteral("R %1,%2 %3x%3").arg(x).arg(y).arg(d);
+    QTest::addRow("plus %d", a) << 6 << a
+                                << QStringLiteral("L %1,%2 %3,%2; L %4,%5 %4,%6")
+                                       .arg(x).arg(y + h).arg(x + d).arg(x + h).arg(y).arg(y + d);
+    QTest::addRow("cross %d", a) << 7 << a
+                                 << QStringLiteral("F %1,%2 %5x%5; L %1,%2 %3,%4; L %1,%4 %3,%2")
+                                        .arg(x).arg(y).arg(x + d).arg(y + d).arg(d);
+}
+
 QColor pixel(const QImage& image, int x, int y)
 {
     return QColor::fromRgba(image.pixel(x, y));
@@ -127,14 +141,7 @@ private slots:
             const int a = i < 9 ? 41 + i : 50;
             const int x = box[i].x();
             const int y = box[i].y();
-            QTest::addRow("circle %d", a) << 3 << a << QStringLiteral("E %1,%2 10x10").arg(x).arg(y);
-            QTest::addRow("square %d", a) << 4 << a << QStringLiteral("R %1,%2 10x10").arg(x).arg(y);
-            QTest::addRow("plus %d", a) << 6 << a
-                                        << QStringLiteral("L %1,%2 %3,%2; L %4,%5 %4,%6")
-                                               .arg(x).arg(y + 5).arg(x + 10).arg(x + 5).arg(y).arg(y + 10);
-            QTest::addRow("cross %d", a) << 7 << a
-                                         << QStringLiteral("F %1,%2 10x10; L %1,%2 %3,%4; L %1,%4 %3,%2")
-                                                .arg(x).arg(y).arg(x + 10).arg(y + 10);
+            addBoxFigureRows(a, x, y, 10);
             QTest::addRow("arc %d", a) << 8 << a << QStringLiteral("A");
             QTest::addRow("question %d", a) << 9 << a << QStringLiteral("T %1,%2 ?").arg(x + 2).arg(y + 9);
             QTest::addRow("K %d", a) << 10 << a << QStringLiteral("T %1,%2 K").arg(x + 2).arg(y + 9);
@@ -175,6 +182,70 @@ private slots:
             static const int starts[10] = {720, 0, -720, -1440, -2160, 2880, 2160, 1440, 0, 480};
             QCOMPARE(style.styleFigure->arcStart, starts[alignment - 41]);
             QCOMPARE(style.styleFigure->arcSpan, 2880);
+        }
+    }
+
+    // A rectangle off the origin, wider than high, with an outline of 3 and a
+    // shift of 2: (7, 11)-(51, 46), W 45, H 36, D 12, inset 2. Box figures take
+    // the signed shift, the triangle and the corner its absolute value, the
+    // arc and the signs none.
+    void figureGeometryOffset_data()
+    {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QString>("calls");
+        const QPoint box[9] = {{9, 13}, {23, 13}, {38, 13}, {38, 23}, {38, 33}, {23, 33}, {9, 33}, {9, 23}, {23, 23}};
+        const QPoint shifted[9] = {{11, 15}, {23, 15}, {36, 15}, {36, 23}, {36, 31}, {23, 31}, {11, 31}, {11, 23}, {23, 23}};
+        for (int i = 0; i < 9; ++i) {
+            const int a = 41 + i;
+            const int x = shifted[i].x();
+            const int y = shifted[i].y();
+            addBoxFigureRows(a, x, y, 12);
+            QTest::addRow("K %d", a) << 10 << a
+                                     << QStringLiteral("T %1,%2 K").arg(box[i].x() + 3).arg(box[i].y() + 11);
+        }
+        const char* const triangles[9] = {"9,25 9,13 21,13",   "23,13 29,25 35,13", "38,13 50,13 50,25",
+                                          "50,23 38,29 50,35", "38,45 50,45 50,33", "23,45 29,33 35,45",
+                                          "9,33 9,45 21,45",   "9,23 21,29 9,35",   "23,35 29,23 35,35"};
+        const char* const corners[9] = {"L 14,26 14,18; L 14,18 22,18", "L 25,18 33,18",
+                                        "L 37,18 45,18; L 45,18 45,26", "L 45,25 45,33",
+                                        "L 37,40 45,40; L 45,40 45,32", "L 25,40 33,40",
+                                        "L 14,32 14,40; L 14,40 22,40", "L 14,25 14,33", ""};
+        for (int i = 0; i < 9; ++i) {
+            const int a = 41 + i;
+            QTest::addRow("triangle %d", a) << 2 << a
+                                            << QStringLiteral("P %1; Y %1").arg(QLatin1String(triangles[i]));
+            QTest::addRow("corner %d", a) << 5 << a << QString::fromLatin1(corners[i]);
+            QTest::addRow("arc %d", a) << 8 << a << QStringLiteral("A %1,%2").arg(box[i].x()).arg(box[i].y());
+        }
+    }
+    void figureGeometryOffset()
+    {
+        QFETCH(int, figure);
+        QFETCH(int, alignment);
+        QFETCH(QString, calls);
+        CSchStyle style(nullptr);
+        setFigure(&style, figure, alignment);
+        style.styleFigure->setBorderWidth(3);
+        style.styleFigure->shift = 2;
+        RecordingPaintDevice dev;
+        QPainter painter(&dev);
+        style.draw(&painter, QRect(QPoint(7, 11), QPoint(51, 46)), qRgb(200, 0, 0));
+        QString got = describe(dev);
+        if (figure == 8) {
+            // The arc's box: the half circle lies inside (drawX, drawY, 12, 12) and spans most of it
+            // (a diagonal half circle 6 x (1 + 1/sqrt 2) across).
+            QCOMPARE(dev.calls().size(), 1);
+            const QRectF bounds = dev.calls().first().path.boundingRect();
+            const QRectF box(style.styleFigure->drawX, style.styleFigure->drawY, 12, 12);
+            QVERIFY2(box.adjusted(-0.01, -0.01, 0.01, 0.01).contains(bounds), qPrintable(point(bounds.topLeft())));
+            QVERIFY(qMax(bounds.width(), bounds.height()) > 10.2);
+            got = QStringLiteral("A %1,%2").arg(style.styleFigure->drawX).arg(style.styleFigure->drawY);
+        }
+        QCOMPARE(got, calls);
+        if (figure == 10) {
+            QCOMPARE(dev.calls().first().font.pointSize(), 8);
+            QCOMPARE(dev.calls().first().font.weight(), 40);
         }
     }
 
@@ -296,6 +367,23 @@ private slots:
         dev.reset();
         style.drawFigure(&painter, rect, Qt::red, 0, true);
         QCOMPARE(describe(dev), QStringLiteral("E 1,1 10x10"));
+
+        // Off the origin, outline 3, shift 2, step 5 (factor 1.5), alignment 45: D 18, inset 3, shift -3 each way.
+        style.setStaticBlinking(2);
+        setFigure(&style, 3, 45);
+        style.styleFigure->setBorderWidth(3);
+        style.styleFigure->shift = 2;
+        style.setBlinkingScale_Int(5);
+        const QRect offset(QPoint(7, 11), QPoint(51, 46));
+        dev.reset();
+        style.drawFigure(&painter, offset, Qt::red, 0, true);
+        QCOMPARE(describe(dev), QStringLiteral("E 28,23 18x18"));
+        // The cross's update rectangle there at scale 0.5 in phase 1, from the unscaled shift.
+        setFigure(&style, 7, 45);
+        style.setStaticBlinking(1);
+        QRectF r;
+        QVERIFY(style.styleFigure->calcUpdateRect(offset, 0, 0.5f, &r));
+        QCOMPARE(r, QRectF(41, 36, 5, 5));
     }
 
     void invisiblePhase()

@@ -79,6 +79,182 @@ private slots:
         QCOMPARE(figure.diameter, 0);
     }
 
+    // Every entry of every name table, both ways, with the default of each table.
+    void nameTables_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("nameToCode"); // false: only code to name holds
+        QTest::addColumn<bool>("codeToName"); // false: only name to code holds
+        auto rows = [](const char* table, const QStringList& names, int first) {
+            for (int i = 0; i < names.size(); ++i)
+                QTest::addRow("%s %d", table, first + i) << table << first + i << names.at(i) << true << true;
+        };
+        rows("fill", {"None", "Solid", "BDiagonal", "FDiagonal", "Horizontal", "Vertical", "Cross", "DiagonalCross",
+                      "Dense1", "Dense2", "Dense3", "Dense4", "Dense5", "Dense6", "Dense7"}, 1);
+        QTest::addRow("fill Transparent") << "fill" << 1 << "Transparent" << true << false;
+        QTest::addRow("fill code 0") << "fill" << 0 << "Solid" << false << true;
+        QTest::addRow("fill code 16") << "fill" << 16 << "Solid" << false << true;
+        QTest::addRow("fill unknown name") << "fill" << 2 << "dense1" << true << false;
+        QTest::addRow("fill empty name") << "fill" << 2 << "" << true << false;
+        rows("line", {"None", "Solid", "Dash", "Dot", "DashDot", "DashDotDot"}, 1);
+        QTest::addRow("line Transparent") << "line" << 1 << "Transparent" << true << false;
+        QTest::addRow("line code 0") << "line" << 0 << "None" << false << true;
+        QTest::addRow("line code 7") << "line" << 7 << "None" << false << true;
+        QTest::addRow("line Control") << "line" << 1 << "Control" << true << false;
+        QTest::addRow("line unknown name") << "line" << 1 << "dash" << true << false;
+        rows("kaline", {"None", "Control"}, 1);
+        QTest::addRow("kaline code 3") << "kaline" << 3 << "None" << false << true;
+        QTest::addRow("kaline Solid") << "kaline" << 1 << "Solid" << true << false;
+        QTest::addRow("kaline control") << "kaline" << 1 << "control" << true << false;
+        rows("figure", {"None", "Triangle", "Circle", "Square", "Corner", "Plus", "Krest", "Arc", "Question",
+                        "SignK", "SignP"}, 1);
+        QTest::addRow("figure code 0") << "figure" << 0 << "None" << false << true;
+        QTest::addRow("figure code 12") << "figure" << 12 << "None" << false << true;
+        QTest::addRow("figure Transparent") << "figure" << 1 << "Transparent" << true << false;
+        QTest::addRow("figure circle") << "figure" << 1 << "circle" << true << false;
+        rows("fillanim", {"Static", "Blinking"}, 1);
+        QTest::addRow("fillanim code 3") << "fillanim" << 3 << "Static" << false << true;
+        QTest::addRow("fillanim Blinking_Transparent") << "fillanim" << 1 << "Blinking_Transparent" << true << false;
+        QTest::addRow("fillanim blinking") << "fillanim" << 1 << "blinking" << true << false;
+        rows("anim", {"Static", "Blinking", "Blinking_Transparent"}, 1);
+        QTest::addRow("anim code 0") << "anim" << 0 << "Static" << false << true;
+        QTest::addRow("anim code 4") << "anim" << 4 << "Static" << false << true;
+        QTest::addRow("anim BLINKING") << "anim" << 1 << "BLINKING" << true << false;
+        rows("alignment", {"LeftTop", "TopCenter", "RightTop", "RightCenter", "RightBottom", "BottomCenter",
+                           "LeftBottom", "LeftCenter", "Center"}, 41);
+        QTest::addRow("alignment code 40") << "alignment" << 40 << "LeftTop" << false << true;
+        QTest::addRow("alignment code 50") << "alignment" << 50 << "LeftTop" << false << true;
+    }
+    void nameTables()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        QFETCH(bool, nameToCode);
+        QFETCH(bool, codeToName);
+        CSchStyle style(nullptr);
+        QString gotName;
+        int gotCode = 0;
+        if (table == "fill") {
+            gotName = CSchStyleBackground::getTemplateNameFromIndex(code);
+            gotCode = CSchStyleBackground::getTemplateIndexFromName(name);
+        } else if (table == "line") {
+            gotName = CSchStyleBorder::getTemplateNameFromIndex(code);
+            gotCode = CSchStyleBorder::getIndexFromTemplateName(name);
+        } else if (table == "kaline") {
+            gotName = CSchStyleBorder::getTemplateNameFromIndex_LineBase(code);
+            gotCode = CSchStyleBorder::getIndexFromTemplateName_LineBase(name);
+        } else if (table == "figure") {
+            gotName = CSchStyleFigure::getTemplateNameFromIndex(code);
+            gotCode = CSchStyleFigure::getTemplateIndexFromName(name);
+        } else if (table == "fillanim") {
+            gotName = CSchStyleBackground::getAnimationNameFromType(code);
+            gotCode = CSchStyleBackground::getTypeFromAnimationName(name);
+        } else if (table == "anim") {
+            // Lines, outlines and figures share the three-entry table.
+            gotName = CSchStyleBorder::getAnimationNameFromType(code);
+            gotCode = CSchStyleBorder::getTypeFromAnimationName(name);
+            QCOMPARE(CSchStyleFigure::getAnimationNameFromType(code), gotName);
+            QCOMPARE(CSchStyleFigure::getTypeFromAnimationName(name), gotCode);
+        } else {
+            gotName = CSchStyleFigure::getAlignmentNameByIndex(code);
+            style.styleFigure->setAlignmentAsIndex(code);
+            QCOMPARE(style.styleFigure->alignment, code);
+            QCOMPARE(style.styleFigure->alignmentName, gotName);
+            gotCode = code;
+        }
+        if (codeToName)
+            QCOMPARE(gotName, name);
+        if (nameToCode)
+            QCOMPARE(gotCode, code);
+    }
+
+    // Every brush and pen the template codes map to.
+    void brushAndPenTables()
+    {
+        const Qt::BrushStyle brushes[] = {Qt::SolidPattern,  Qt::SolidPattern,  Qt::BDiagPattern,    Qt::FDiagPattern,
+                                          Qt::HorPattern,    Qt::VerPattern,    Qt::CrossPattern,    Qt::DiagCrossPattern,
+                                          Qt::Dense1Pattern, Qt::Dense2Pattern, Qt::Dense3Pattern,   Qt::Dense4Pattern,
+                                          Qt::Dense5Pattern, Qt::Dense6Pattern, Qt::Dense7Pattern,   Qt::SolidPattern};
+        for (int code = 0; code <= 16; ++code)
+            QCOMPARE(CSchStyle::getBrushStyleFromFillTemplate(code), code == 0 ? Qt::SolidPattern : brushes[code - 1]);
+        const Qt::PenStyle pens[] = {Qt::SolidLine, Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
+                                     Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
+        for (int code = 0; code <= 7; ++code)
+            QCOMPARE(CSchStyle::getPenStyleFromPenTemplate(code), code == 0 ? Qt::SolidLine : pens[code - 1]);
+    }
+
+    // The initial value of every field of the four classes.
+    void everyConstructorValue()
+    {
+        CSchStyle style(nullptr);
+        QVERIFY(style.name.isEmpty());
+        QVERIFY(!style.animationStatus);
+        QVERIFY(!style.hasKA);
+        QVERIFY(!style.lineColorBlinkingStatus);
+        QVERIFY(!style.widthBlinkingStatus);
+        QCOMPARE(style.blinkingWidth, 1);
+        QVERIFY(!style.scaleBlinkingStatus);
+        for (CSchStyleBorder* b : {style.styleLine, style.styleBorder, style.styleLineKA, style.styleBorderKA}) {
+            QVERIFY(b->templateNameOstrel.isEmpty());
+            QCOMPARE(b->animationName, QStringLiteral("Static"));
+            QCOMPARE(b->animation, 1);
+            QVERIFY(!b->animated);
+            QVERIFY(!b->hasBlinkingColor);
+            QCOMPARE(b->staticBlinking, 1);
+            QCOMPARE(b->colorStatic, QColor(127, 127, 127));
+            QCOMPARE(b->colorBlinkingString, QStringLiteral("rgb( 0, 0, 255 )"));
+            QCOMPARE(b->phaseCount, 0);
+        }
+        for (CSchStyleBackground* b : {style.styleBackground, style.styleBackgroundKA}) {
+            QCOMPARE(b->style, &style);
+            QVERIFY(b->templateNameOstrel.isEmpty());
+            QCOMPARE(b->animationName, QStringLiteral("Static"));
+            QCOMPARE(b->animation, 1);
+            QVERIFY(!b->animated);
+            QCOMPARE(b->colorStaticString, QStringLiteral("rgb( 127, 127, 127 )"));
+            QCOMPARE(b->colorStatic, QColor(127, 127, 127));
+            QCOMPARE(b->colorBlinking, QColor(255, 255, 255));
+            QVERIFY(!b->hasBlinkingColor);
+            QCOMPARE(b->staticBlinking, 1);
+            QCOMPARE(b->phaseCount, 0);
+            QVERIFY(b->phases[3].colorString.isEmpty() && !b->phases[3].color.isValid());
+            QCOMPARE(b->phases[3].templateType, 0);
+            QCOMPARE(b->phases[3].width, 0);
+        }
+        const CSchStyleFigure* f = style.styleFigure;
+        QCOMPARE(f->style, &style);
+        QVERIFY(f->templateNameOstrel.isEmpty());
+        QCOMPARE(f->templateName, QStringLiteral("None"));
+        QCOMPARE(f->animationName, QStringLiteral("Static"));
+        QCOMPARE(f->animation, 1);
+        QVERIFY(!f->animated);
+        QCOMPARE(f->borderWidth, 1);
+        QCOMPARE(f->borderColorStatic, QColor(0, 0, 255));
+        QCOMPARE(f->borderColorBlinkingString, QStringLiteral("rgb(255,0,0)"));
+        QCOMPARE(f->borderColorBlinking, QColor(255, 0, 0));
+        QCOMPARE(f->bkgColorStaticString, QStringLiteral("rgb(0,255,0)"));
+        QVERIFY(!f->transparent);
+        QCOMPARE(f->bkgColorBlinkingString, QStringLiteral("rgb(255,255,255)"));
+        QCOMPARE(f->bkgColorBlinking, QColor(255, 255, 255));
+        QVERIFY(!f->hasBlinkingColor);
+        QCOMPARE(f->staticBlinking, 1);
+        QCOMPARE(f->font, QFont());
+        QVERIFY(f->alignmentNameOstrel.isEmpty());
+        QCOMPARE(f->alignmentDraw, 41);
+        QCOMPARE(f->sizeAbsolute, 0);
+        QCOMPARE(f->shift, 0);
+        QCOMPARE(f->shiftX, 0);
+        QCOMPARE(f->shiftY, 0);
+        QVERIFY(!f->useBlinkScale);
+        QCOMPARE(f->borderPhaseCount, 0);
+        QCOMPARE(f->bkgPhaseCount, 0);
+        for (const QColor& c : {f->borderColorStatic, f->borderColorBlinking, f->bkgColorStatic, f->bkgColorBlinking})
+            QCOMPARE(c.alpha(), 255);
+    }
+
     void templateSetters_data()
     {
         QTest::addColumn<QString>("part"); // fill, outline, kaline, figure

@@ -289,6 +289,91 @@ private slots:
         QCOMPARE(e3.lastChildElement().firstChildElement().tagName(), QStringLiteral("Border"));
     }
 
+    // Every attribute the writer can put out, in its order, as the saved text shows it.
+    void writerOrderInFull()
+    {
+        ScopedCurrentDir dir;
+        CSchStylesLibrary library;
+        QVERIFY(library.addItem(QStringLiteral("s")));
+        CSchStyle* s = library.getStyleByName("s");
+        s->setLineColorBlinkingStatus(true);
+        s->setWidthBlinkingStatus(true);
+        s->setBlinkingWidth(3);
+        s->setScaleBlinkingStatus(true);
+        s->setBlinkingScale_Int(4);
+        s->setBlinkingInterval(7);
+        s->styleLine->setTemplateByIndex(2);
+        s->styleLine->setColorStatic(QColor(0x10, 0x20, 0x30));
+        s->styleLine->setWidth(2);
+        s->styleBackground->setTemplateByIndex(3);
+        s->styleBackground->setColorStatic(QColor(0x40, 0x50, 0x60));
+        s->styleBackground->setAnimationByIndex(2);
+        s->styleFigure->setTemplateByIndex(5);
+        s->styleFigure->setAlignmentAsIndex(44);
+        s->styleLineKA->setTemplateByIndex(2);
+        s->styleBackgroundKA->setTemplateByIndex(2);
+        QVERIFY(library.addItem(QStringLiteral("t")));
+        CSchStyle* t = library.getStyleByName("t");
+        t->styleBorder->setTemplateByIndex(3);
+        t->styleBorder->setAnimationByIndex(7);
+        t->styleBorder->setColorBlinking(QColor(10, 11, 12));
+        const QString path = dir.filePath("order.sstl");
+        library.saveLibrary(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray expected =
+            "    <Varno_StylesLibrary version=\"0.1\">\n"
+            "        <Style name=\"s\" blinkingInterval=\"7\" lineColorBlinkingStatus=\"1\" widthBlinkingStatus=\"1\" "
+            "blinkingWidth=\"3\" scaleBlinkingStatus=\"1\" blinkingScale=\"4\">\n"
+            "            <Line template=\"Solid\" colorStatic=\"#102030\" blinking=\"0\" width=\"2\"/>\n"
+            "            <Background template=\"BDiagonal\" colorStatic=\"#405060\" blinking=\"1\" "
+            "colorBlinking=\"rgb( 255, 255, 255 )\"/>\n"
+            "            <Border template=\"None\" colorStatic=\"rgb( 127, 127, 127 )\" blinking=\"0\" width=\"1\"/>\n"
+            "            <Figure template=\"Corner\" alignment=\"RightCenter\" blinking=\"0\" sizeAbsolute=\"0\">\n"
+            "                <Background colorStatic=\"rgb(0,255,0)\"/>\n"
+            "                <Border colorStatic=\"rgb(0,0,255)\" width=\"1\"/>\n"
+            "            </Figure>\n"
+            "            <KA>\n"
+            "                <Line template=\"Control\" colorStatic=\"rgb( 127, 127, 127 )\" blinking=\"0\" width=\"1\"/>\n"
+            "                <Background template=\"Solid\" colorStatic=\"rgb( 127, 127, 127 )\" blinking=\"0\"/>\n"
+            "            </KA>\n"
+            "        </Style>\n"
+            "        <Style name=\"t\" blinkingInterval=\"4\">\n"
+            "            <Line template=\"None\" colorStatic=\"rgb( 127, 127, 127 )\" blinking=\"0\" width=\"1\"/>\n"
+            "            <Background template=\"None\" colorStatic=\"rgb( 127, 127, 127 )\" blinking=\"0\"/>\n"
+            "            <Border template=\"Dash\" colorStatic=\"rgb( 127, 127, 127 )\" blinking=\"6\" "
+            "colorBlinking=\"#0a0b0c\" width=\"1\"/>\n"
+            "        </Style>\n"
+            "    </Varno_StylesLibrary>\n";
+        QCOMPARE(file.readAll(), expected);
+
+        // Read back: the step gives the factor, the animation outside the table comes back static
+        // without its blinking colour.
+        for (int road = 0; road < 2; ++road) {
+            CSchStylesLibrary back;
+            if (road)
+                back.loadLibrary_StreamReader(path, false);
+            else
+                back.loadLibrary(path, false);
+            const CSchStyle* bs = back.getStyleByName("s");
+            QVERIFY(bs);
+            QCOMPARE(bs->blinkingScale_Int, 4);
+            QCOMPARE(bs->blinkingScale, float(4.0 * 0.1 + 1.0));
+            QCOMPARE(bs->styleFigure->sizeWidth, 0);
+            QCOMPARE(bs->styleFigure->alignmentDraw, 44);
+            QCOMPARE(bs->styleLineKA->templateName, QStringLiteral("Control"));
+            QCOMPARE(bs->styleLineKA->templateType, 2);
+            QVERIFY(bs->hasKA);
+            const CSchStyle* bt = back.getStyleByName("t");
+            QVERIFY(bt);
+            QCOMPARE(bt->styleBorder->animation, 1);
+            QVERIFY(!bt->styleBorder->animated);
+            QCOMPARE(bt->styleBorder->colorBlinkingString, QStringLiteral("rgb( 0, 0, 255 )"));
+            QVERIFY(!bt->hasKA);
+            QCOMPARE(bt->blinkingInterval, 4);
+        }
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<bool>("stream");
