@@ -94,6 +94,47 @@ QString TarvekXml::readElementText(QXmlStreamReader* reader)
     }
 }
 
+QByteArray TarvekXml::splitSupplementaryReferences(const QByteArray& bytes)
+{
+    QByteArray out;
+    int copied = 0;
+    for (int at = bytes.indexOf("&#"); at >= 0; at = bytes.indexOf("&#", at + 2)) {
+        int i = at + 2;
+        const bool hex = i < bytes.size() && bytes.at(i) == 'x';
+        if (hex)
+            ++i;
+        const int digitsFrom = i;
+        uint value = 0;
+        while (i < bytes.size() && i - digitsFrom < 8) {
+            const char c = bytes.at(i);
+            int digit = -1;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            if (digit < 0)
+                break;
+            value = value * (hex ? 16 : 10) + uint(digit);
+            ++i;
+        }
+        if (i == digitsFrom || i >= bytes.size() || bytes.at(i) != ';' || value < 0x10000 || value > 0x10FFFF)
+            continue;
+        if (out.isEmpty())
+            out.reserve(bytes.size() + 64);
+        out.append(bytes.constData() + copied, at - copied);
+        const uint v = value - 0x10000;
+        out.append("&#x").append(QByteArray::number(0xD800 + (v >> 10), 16)).append(';');
+        out.append("&#x").append(QByteArray::number(0xDC00 + (v & 0x3FF), 16)).append(';');
+        copied = i + 1;
+    }
+    if (copied == 0)
+        return bytes;
+    out.append(bytes.constData() + copied, bytes.size() - copied);
+    return out;
+}
+
 QString TarvekXml::nestingErrorText(int maxDepth)
 {
     return QStringLiteral("The file is nested more than %1 levels deep.").arg(maxDepth);

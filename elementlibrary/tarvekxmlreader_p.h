@@ -150,6 +150,14 @@ enum class Road { Dom, Stream };
 // line and column -1.
 bool checkDocument(const QByteArray& bytes, Road road, QString* message = nullptr);
 
+// Qt 5's DOM parser keeps only the low 16 bits of a character reference past
+// U+FFFF ("&#x1F600;" reads as U+F600). The bytes come back with each such
+// reference written as the two references of its UTF-16 halves, which that
+// parser joins into the right character; all else is left byte for byte.
+// Meant for ASCII-compatible encodings, the ones the library writes
+// references in; in other encodings no reference is seen and nothing changes.
+QByteArray splitSupplementaryReferences(const QByteArray& bytes);
+
 // Runs a loader so that no exception leaves the library: an allocation that
 // fails inside it (a huge but legal file) ends in onFailure(), which puts the
 // library in a consistent state and gives the loader's failure result.

@@ -137,7 +137,7 @@ bool CSchStyleOfScheme::readFile(const QString& path)
             if (!readWholeFile(path, &bytes) || !TarvekXml::checkDocument(bytes, TarvekXml::Road::Dom))
                 return false;
             QDomDocument parsed;
-            const bool ok = parsed.setContent(bytes, true);
+            const bool ok = parsed.setContent(TarvekXml::splitSupplementaryReferences(bytes), true);
             document = ok ? parsed : QDomDocument();
             return ok;
         },

@@ -223,8 +223,6 @@ private slots:
         CSchStyleOfScheme back;
         QVERIFY(ostrel ? back.loadOstrelXStyle(path, m_catalogue->get()) : back.load(path));
         QCOMPARE(back.colorStyleLibrary->colorStyles.size(), 1);
-        if (ostrel)
-            QEXPECT_FAIL("Ostrel", "Qt 5's DOM reader keeps only the low 16 bits of such a reference", Continue);
         QCOMPARE(back.colorStyleLibrary->colorStyles.first()->name, name);
     }
 

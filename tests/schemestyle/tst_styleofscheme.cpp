@@ -189,6 +189,43 @@ private slots:
             QVERIFY(stream.colorStyleLibrary->colorStyles.at(0)->name != QString::fromUtf8("Имя"));
     }
 
+    // Qt 5's DOM parser cuts a character reference past U+FFFF to its low 16
+    // bits; both DOM loaders read such names whole, as the stream loader does.
+    void referencesPastTheBmp_data()
+    {
+        QTest::addColumn<QByteArray>("reference");
+        QTest::addColumn<QString>("name");
+        const QString face = QString::fromUcs4(U"\U0001F600");
+        QTest::addRow("hex") << QByteArray("&#x1f600;") << face;
+        QTest::addRow("hex, upper case") << QByteArray("&#x1F600;") << face;
+        QTest::addRow("decimal") << QByteArray("&#128512;") << face;
+        QTest::addRow("last code point") << QByteArray("&#x10FFFF;") << QString::fromUcs4(U"\U0010FFFF");
+        QTest::addRow("first past the plane") << QByteArray("&#x10000;") << QString::fromUcs4(U"\U00010000");
+        QTest::addRow("inside the plane") << QByteArray("&#xFFFD;&#65;") << QString::fromUtf8("\xEF\xBF\xBD" "A");
+        QTest::addRow("two in a row") << QByteArray("&#x1F600;&#x1F600;") << face + face;
+    }
+    void referencesPastTheBmp()
+    {
+        QFETCH(QByteArray, reference);
+        QFETCH(QString, name);
+        const QByteArray body = "<ColorStyle><Color name=\"A" + reference + "Z\" parentName=\"\" value=\"#FF0000\"/></ColorStyle>";
+        const QString expected = QStringLiteral("A") + name + QStringLiteral("Z");
+        QVERIFY(m_dir->write("refs.vstyle", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Varno_StyleOfScheme version=\"36\">"
+                                                 + body + "</Varno_StyleOfScheme>\n"));
+        QVERIFY(m_dir->write("refs.xstyle", "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<Styles noVersion=\"520\">"
+                                                 "<Colors><Color name=\"A" + reference + "Z\" value=\"$0000FF\"/></Colors></Styles>\n"));
+        for (Loader loader : {Dom, Stream}) {
+            CSchStyleOfScheme doc;
+            QVERIFY(runLoad(doc, loader, m_dir->filePath("refs.vstyle")));
+            QCOMPARE(doc.colorStyleLibrary->colorStyles.size(), 1);
+            QCOMPARE(doc.colorStyleLibrary->colorStyles.first()->name, expected);
+        }
+        CSchStyleOfScheme ostrel;
+        QVERIFY(runLoad(ostrel, Ostrel, m_dir->filePath("refs.xstyle")));
+        QCOMPARE(ostrel.colorStyleLibrary->colorStyles.size(), 1);
+        QCOMPARE(ostrel.colorStyleLibrary->colorStyles.first()->name, expected);
+    }
+
     // Tens of thousands of nested elements would exhaust the stack of the DOM
     // parser: the DOM loaders refuse such a file, the stream reader walks it.
     // Markup inside comments, CDATA and attribute values is not nesting.
