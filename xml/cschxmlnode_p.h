@@ -1,8 +1,6 @@
 #ifndef CSCHXMLNODE_P_H
 #define CSCHXMLNODE_P_H
 
-#include "tarvekglobal.h"
-
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
@@ -14,7 +12,7 @@
 // Qt 5's DOM writes attributes in hash order, which changes from one process
 // to the next; files written through this class come out byte-identical for
 // the same content.
-class TARVEK_EXPORT CSchXmlNode
+class CSchXmlNode
 {
 public:
     explicit CSchXmlNode(const QString& tagName);
