@@ -168,12 +168,9 @@ bool writeKASheet(const QString& path)
         }
     }
     painter.end();
-    // stderr: the caller's own stdout stream may still hold buffered text
-    QTextStream err(stderr);
     if (!sheet.save(path)) {
-        err << "Cannot write " << path << "\n";
+        QTextStream(stderr) << "Cannot write " << path << "\n";
         return false;
     }
-    err << "Switching-apparatus sheet (" << drawn << " records): " << path << "\n";
     return true;
 }
