@@ -12,9 +12,8 @@
 
 #include <memory>
 
-bool writeEditorShots(CTarvek* library, const QString& stylePath, const QString& prefix)
+bool writeEditorShots(CTarvek* library, const QString& stylePath, const QString& prefix, QStringList* written)
 {
-    // Reported on stderr, so that nothing splits the demo's listing on stdout.
     QTextStream err(stderr);
     auto document = std::make_unique<CSchStyleOfScheme>();
     if (!document->load(stylePath)) {
@@ -33,13 +32,13 @@ bool writeEditorShots(CTarvek* library, const QString& stylePath, const QString&
     editor.show();
     QApplication::processEvents();
 
-    bool written = true;
-    const auto grabTo = [&](const QString& path, const QString& what) {
+    bool all = true;
+    const auto grabTo = [&](const QString& path) {
         if (editor.grab().save(path)) {
-            err << what << ": " << path << "\n";
+            written->append(path);
         } else {
             err << "Cannot write " << path << "\n";
-            written = false;
+            all = false;
         }
     };
     for (int tab = 0; tab < 4; ++tab) {
@@ -51,7 +50,7 @@ bool writeEditorShots(CTarvek* library, const QString& stylePath, const QString&
                 emit tree->itemClicked(row, 0);
         }
         QApplication::processEvents();
-        grabTo(prefix + QString::number(tab) + QStringLiteral(".png"), QStringLiteral("Editor tab %1").arg(tab));
+        grabTo(prefix + QString::number(tab) + QStringLiteral(".png"));
     }
     // The ON record of a set whose mask has a diameter and whose contact a
     // length: the diameter spin box enabled, the contact colour shown.
@@ -63,10 +62,10 @@ bool writeEditorShots(CTarvek* library, const QString& stylePath, const QString&
             kaTab->tree->scrollToItem(row);
             emit kaTab->tree->itemClicked(row, 0);
             QApplication::processEvents();
-            grabTo(prefix + QStringLiteral("3_circle_line.png"), QStringLiteral("Editor tab 3, mask with a diameter"));
+            grabTo(prefix + QStringLiteral("3_circle_line.png"));
         }
         break;
     }
     editor.close();
-    return written;
+    return all;
 }

@@ -49,11 +49,12 @@ QString elementClassOf(QString set)
 
 struct Variant
 {
-    float scale; // element scale and scheme zoom alike
+    float elementScale;
+    float zoom;
     int rotation;
 };
 
-const Variant kVariants[] = {{1.0f, 0}, {1.0f, 90}, {2.0f, 0}, {2.0f, 90}};
+const Variant kVariants[] = {{1.0f, 1.0f, 0}, {1.0f, 1.0f, 90}, {2.0f, 2.0f, 0}, {2.0f, 2.0f, 90}};
 
 // The drawn box on the sheet: the element box grows with the element scale,
 // the painter's zoom enlarges it again, and a quarter turn swaps its sides.
@@ -61,17 +62,18 @@ QSize drawnSize(const QSize& box, const Variant& v)
 {
     const bool turned = v.rotation == 90 || v.rotation == 270;
     const QSize s = turned ? box.transposed() : box;
-    return s * double(v.scale * v.scale);
+    return s * double(v.elementScale * v.zoom);
 }
 
+// The README's recipe: box, element scale and zoom, then the host's colours.
 void drawRecord(QPainter& painter, Style_TableKA_struct* record, const QSize& box, const Variant& v,
                 const QPoint& origin)
 {
     CSchTableKA_State drawer;
     drawer.setStyleKA(record);
-    drawer.setSize(int(box.width() * v.scale), int(box.height() * v.scale));
-    drawer.setElementScale(v.scale);
-    drawer.setSchemeScale(v.scale);
+    drawer.setSize(int(box.width() * v.elementScale), int(box.height() * v.elementScale));
+    drawer.setElementScale(v.elementScale);
+    drawer.setSchemeScale(v.zoom);
     drawer.setRotation(v.rotation);
     drawer.mirror = false;
     drawer.setDistance(2);
@@ -85,7 +87,7 @@ void drawRecord(QPainter& painter, Style_TableKA_struct* record, const QSize& bo
 
     painter.save();
     painter.translate(origin);
-    painter.scale(v.scale, v.scale);
+    painter.scale(v.zoom, v.zoom);
     drawer.drawState(&painter);
     painter.restore();
 }
@@ -168,12 +170,9 @@ bool writeKASheet(const QString& path)
         }
     }
     painter.end();
-    // stderr: the caller's own stdout stream may still hold buffered text
-    QTextStream err(stderr);
     if (!sheet.save(path)) {
-        err << "Cannot write " << path << "\n";
+        QTextStream(stderr) << "Cannot write " << path << "\n";
         return false;
     }
-    err << "Switching-apparatus sheet (" << drawn << " records): " << path << "\n";
     return true;
 }

@@ -1,9 +1,13 @@
 // Example host: loads the built-in catalogue, prints a summary of what it
-// holds and draws every state of every element into one labelled contact sheet.
+// holds and draws its pictures: every state of every element on a labelled
+// contact sheet, every built-in switching-apparatus record, every style of
+// the sample object-style library in both blink phases, and the scheme-style
+// editor's tabs on the sample scheme style.
 //
-//   tarvek_demo [--list] [sheet.png]   (default: tarvek_contact_sheet.png)
+//   tarvek_demo [--list] [folder]   (default: the current directory)
 //
-// --list also prints the whole catalogue and the translation table.
+// Each picture's absolute path is printed on a line of its own. --list also
+// prints the whole catalogue and the translation table.
 
 #include "cschtableka_library.h"
 #include "ctarvek.h"
@@ -12,6 +16,7 @@
 #include "ctarvekstate.h"
 #include "editorshots.h"
 #include "kasheet.h"
+#include "objstylesheet.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -179,13 +184,21 @@ bool renderSheet(CTarvek& lib, const QString& path)
 
 int main(int argc, char** argv)
 {
-    // The sheet is drawn into an image only, so no display is needed.
+    // The pictures are drawn into images only, so no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The editor's fixed sizes are pixels for 9 pt at 96 dpi; the offscreen
+    // screen would claim 100 dpi and set its captions larger.
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool list = args.removeAll(QStringLiteral("--list")) > 0;
-    const QString path = QFileInfo(args.value(0, QStringLiteral("tarvek_contact_sheet.png"))).absoluteFilePath();
+    const QDir folder(QFileInfo(args.value(0, QStringLiteral("."))).absoluteFilePath());
+    if (!QDir().mkpath(folder.path())) {
+        QTextStream(stderr) << "Cannot make the folder " << folder.path() << "\n";
+        return 1;
+    }
 
     // The catalogue starts its log in the current directory: it is built in a
     // temporary one and its log stopped, so the host's folder stays clean.
@@ -202,12 +215,26 @@ int main(int argc, char** argv)
     if (list)
         printCatalogue(lib, out);
 
-    if (!renderSheet(lib, path)) {
-        QTextStream(stderr) << "Cannot write " << path << "\n";
-        return 1;
-    }
-    out << "Contact sheet: " << path << "\n";
-    writeKASheet(QStringLiteral("tarvek_ka_sheet.png"));
-    writeEditorShots(&lib, QStringLiteral(TARVEK_SAMPLE_STYLE), QStringLiteral("tarvek_editor_tab"));
-    return 0;
+    bool ok = true;
+    const auto report = [&](bool written, const QString& path) {
+        if (written)
+            out << path << "\n";
+        ok = ok && written;
+    };
+    const QString sheet = folder.absoluteFilePath(QStringLiteral("tarvek_contact_sheet.png"));
+    const bool sheetWritten = renderSheet(lib, sheet);
+    if (!sheetWritten)
+        QTextStream(stderr) << "Cannot write " << sheet << "\n";
+    report(sheetWritten, sheet);
+    const QString kaSheet = folder.absoluteFilePath(QStringLiteral("tarvek_ka_sheet.png"));
+    report(writeKASheet(kaSheet), kaSheet);
+    const QString styleSheet = folder.absoluteFilePath(QStringLiteral("tarvek_object_styles.png"));
+    report(writeObjectStyleSheet(QStringLiteral(TARVEK_EXAMPLES_DIR "/sample.sstl"), styleSheet), styleSheet);
+    QStringList shots;
+    ok = writeEditorShots(&lib, QStringLiteral(TARVEK_EXAMPLES_DIR "/sample.vstyle"),
+                          folder.absoluteFilePath(QStringLiteral("tarvek_editor_tab")), &shots)
+        && ok;
+    for (const QString& shot : shots)
+        out << shot << "\n";
+    return ok ? 0 : 1;
 }

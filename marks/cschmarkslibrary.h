@@ -85,6 +85,7 @@ public:
     bool addGroup(const QString& guid, const QString& name);
     bool addMark(Mark_struct* mark);
 
+    // By key: exact. By name (the count and index look-ups): the first group of that name.
     Mark_Group_vector_struct* getGroupByKeyLink(const QString& guid);
     Mark_Group_vector_struct* getGroupByIndex(int index);
     int getNumberOfMarksInGroup(const QString& name);

@@ -78,6 +78,7 @@ public:
 
     void setBlinkingScale_Int(int step);
     void setBlinkingScale(float factor);
+    // Switches the fill, outline and figure; the line part's phase is the host's to set.
     void setStaticBlinking(int phase);
     bool getAnimationStatus();
 
@@ -110,6 +111,7 @@ public:
     void fillKA_StreamReader(QXmlStreamReader* reader);
     void serialize(QDomDocument document, QDomElement element);
 
+    // colour: the object's colour as a QRgb. Leaves the painter's pen, brush and font changed.
     void draw(QPainter* painter, const QRect& rect, int colour);
     void drawFigure(QPainter* painter, const QRect& rect, QColor objColor, int rotation, bool useBlinkScale);
     void drawBkgBorder(QPainter* painter, const QRect& rect);

@@ -69,6 +69,7 @@ public:
     bool addItem(const QString& name);
     bool deleteItem(const QString& name);
 
+    // Reports nothing; the system styles held are written too (load the file back without them).
     void saveLibrary(const QString& path);
     bool saveDomDocument(const QString& text, const QString& fileName);
     static QString domElementToString(const QDomElement& element);

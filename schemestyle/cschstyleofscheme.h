@@ -25,6 +25,7 @@ public:
     CSchStyleOfScheme();
     ~CSchStyleOfScheme();
 
+    // Serves one file: a second load appends to what it holds, so make a new document per file.
     // Deletes the libraries: afterwards every load and save fails.
     void clear();
 

@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     if (on) {
         catalogue.setSchemeScale(2.0f);
         on->setScale(2.0f, 90); // geometry at zoom 2; the scheme scale above sets the pens
-        on->setColorStroke(QColor(0, 102, 204), true);
+        on->setColor(QColor(230, 0, 0), QColor(0, 102, 204)); // fill and stroke; both start unset
         painter.translate(4, 4);
         on->draw(&painter);
     }
@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     out << "style converted: " << (saved && converted ? "yes" : "no") << "\n";
 
     // A switching apparatus from the document's table (its built-in record here).
-    const float scale = 1.0f;
+    const float elementScale = 1.0f;
     const float zoom = 1.0f;
     const QColor voltageClassColour(0, 102, 204);
     Style_TableKA_struct* record = back.tableKA_Library->getStyleTableKA(QStringLiteral("Breaker"), 1); // 1: on
@@ -59,13 +59,14 @@ int main(int argc, char** argv)
     QPainter kaPainter(&ka);
     CSchTableKA_State drawer;
     drawer.setStyleKA(record);
-    drawer.setSize(int(w * scale), int(h * scale));
-    drawer.setElementScale(scale);
+    drawer.setSize(int(w * elementScale), int(h * elementScale));
+    drawer.setElementScale(elementScale);
     drawer.setSchemeScale(zoom);
     drawer.setRotation(90);
     if (drawer.colorFillVoltageClass)
         drawer.colorFill = voltageClassColour;
     kaPainter.translate(8, 8);
+    kaPainter.scale(zoom, zoom); // the zoom is the painter's
     drawer.drawState(&kaPainter);
     kaPainter.end();
     int kaInked = 0;
