@@ -621,7 +621,8 @@ void CSchTableKA_Library::initAttributesForAllStates()
                 previous = &text;
                 previousTarget = text.isEmpty() ? -1 : positionOf(text);
             }
-            walk.steps[i * AttributeCount + a] = WalkStep{previousTarget, qint8(r->*kAttributes[a].mode), !text.isEmpty()};
+            walk.steps[i * AttributeCount + a] =
+                WalkStep{previousTarget, qint8(r->*kAttributes[a].mode), !text.isEmpty()};
         }
     }
     // First pass: every record without inheritance. Second pass: the records
@@ -768,14 +769,19 @@ QString CSchTableKA_Library::followReference(const Walk* walk, const QString& re
     return QString();
 }
 
-QString CSchTableKA_Library::getSizeFromParent(const QString& ref) const { return followReference(nullptr, ref, positionOf(ref), Size, nullptr); }
-QString CSchTableKA_Library::getCrossFromParent(const QString& ref) const { return followReference(nullptr, ref, positionOf(ref), Cross, nullptr); }
-QString CSchTableKA_Library::getColorCrossFromParent(const QString& ref) const { return followReference(nullptr, ref, positionOf(ref), ColorCross, nullptr); }
-QString CSchTableKA_Library::getWidthCrossFromParent(const QString& ref) const { return followReference(nullptr, ref, positionOf(ref), WidthCross, nullptr); }
-QString CSchTableKA_Library::getHeigthCrossFromParent(const QString& ref) const { return followReference(nullptr, ref, positionOf(ref), HeigthCross, nullptr); }
-QString CSchTableKA_Library::getColorFrameFromParent(const QString& ref) const { return followReference(nullptr, ref, positionOf(ref), ColorFrame, nullptr); }
-QString CSchTableKA_Library::getWidthFrameFromParent(const QString& ref) const { return followReference(nullptr, ref, positionOf(ref), WidthFrame, nullptr); }
-QString CSchTableKA_Library::getDiametrFromParent(const QString& ref) const { return followReference(nullptr, ref, positionOf(ref), Diametr, nullptr); }
+QString CSchTableKA_Library::getSizeFromParent(const QString& ref) const { return fromParent(ref, Size); }
+QString CSchTableKA_Library::getCrossFromParent(const QString& ref) const { return fromParent(ref, Cross); }
+QString CSchTableKA_Library::getColorCrossFromParent(const QString& ref) const { return fromParent(ref, ColorCross); }
+QString CSchTableKA_Library::getWidthCrossFromParent(const QString& ref) const { return fromParent(ref, WidthCross); }
+QString CSchTableKA_Library::getHeigthCrossFromParent(const QString& ref) const { return fromParent(ref, HeigthCross); }
+QString CSchTableKA_Library::getColorFrameFromParent(const QString& ref) const { return fromParent(ref, ColorFrame); }
+QString CSchTableKA_Library::getWidthFrameFromParent(const QString& ref) const { return fromParent(ref, WidthFrame); }
+QString CSchTableKA_Library::getDiametrFromParent(const QString& ref) const { return fromParent(ref, Diametr); }
+
+QString CSchTableKA_Library::fromParent(const QString& reference, int attribute) const
+{
+    return followReference(nullptr, reference, positionOf(reference), attribute, nullptr);
+}
 
 QString CSchTableKA_Library::getColorFillFromParent(const QString& reference, const QString& requester) const
 {

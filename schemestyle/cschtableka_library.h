@@ -234,6 +234,7 @@ private:
     bool isNameIndexCurrent() const;
     QString followReference(const Walk* walk, const QString& reference, int position, int attribute,
                             const QString* requester) const;
+    QString fromParent(const QString& reference, int attribute) const;
     QString effectiveFromStyle(const QString& name, int attribute) const;
     void resolveAttributes(Walk* walk, Style_TableKA_struct* record, int index, int mode, const int* order,
                            int count);
