@@ -515,7 +515,8 @@ CSchStyleOfSchemeEditor_TableKA_Widget::ColorAttribute CSchStyleOfSchemeEditor_T
 CSchStyleOfSchemeEditor_TableKA_Widget::ColorAttribute
 CSchStyleOfSchemeEditor_TableKA_Widget::contactAttribute() const
 {
-    return {TableKAFill::kAttributes[TableKAFill::ColorCross], contactColorButton, contactColorLabel, contactColorEdit, 1};
+    return {TableKAFill::kAttributes[TableKAFill::ColorCross], contactColorButton, contactColorLabel,
+            contactColorEdit, 1};
 }
 
 void CSchStyleOfSchemeEditor_TableKA_Widget::showColor(const ColorAttribute& attribute, const QString& effective)
