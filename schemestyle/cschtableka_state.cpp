@@ -186,13 +186,13 @@ public:
     }
     void fillRect(const Box& b, const QColor& colour)
     {
-        const qint64 w = b.right - b.left;
-        const qint64 h = b.bottom - b.top;
-        if (!rectInRange(b.left, b.top, w, h))
+        const qint64 width = b.right - b.left;
+        const qint64 height = b.bottom - b.top;
+        if (!rectInRange(b.left, b.top, width, height))
             return;
         m_brushes.append(QBrush(colour));
         Op& op = add(Op::Fill, m_brushes.size() - 1);
-        op.rect = QRect(int(b.left), int(b.top), int(w), int(h));
+        op.rect = QRect(int(b.left), int(b.top), int(width), int(height));
     }
     void rect(qint64 x, qint64 y, qint64 w, qint64 h)
     {
@@ -791,8 +791,8 @@ void CSchTableKA_State::drawSlidingSwitch(QPainter* painter)
     if (!plan.ok())
         return;
     const qint64 base = slidingSelectionOn ? slidingSelectionWidth : widthFrame;
-    const double w = std::max(1.0, double(base) * double(plan.es)) + zoomBonus(plan.ss);
-    plan.pen(slidingSelectionOn ? slidingSelectionColor : colorFrame, plan.trunc(w), true);
+    const double penWidth = std::max(1.0, double(base) * double(plan.es)) + zoomBonus(plan.ss);
+    plan.pen(slidingSelectionOn ? slidingSelectionColor : colorFrame, plan.trunc(penWidth), true);
 
     const qint64 halfBody = plan.scaled(double(qint64(size)));
     const qint64 body = plan.scaled(double(2 * qint64(size)));
@@ -831,13 +831,13 @@ void CSchTableKA_State::drawGroundDisconnector(QPainter* painter)
     if (!plan.ok() || rotation == 360 || plan.turn == Turn::Other)
         return;
 
-    qint64 w = plan.trunc(getLineWidthFromScale(widthFrame) + zoomBonus(plan.ss));
+    qint64 penWidth = plan.trunc(getLineWidthFromScale(widthFrame) + zoomBonus(plan.ss));
     bool cosmetic = plan.ss > 0.5f;
     if (widthFrame == 1 && plan.ss < 1.0f) {
-        w = 1;
+        penWidth = 1;
         cosmetic = true;
     }
-    plan.pen(colorFrame, w, cosmetic);
+    plan.pen(colorFrame, penWidth, cosmetic);
 
     // Distances run down from the top edge of the unturned symbol, or up
     // from the far edge when it is turned over.
@@ -902,9 +902,9 @@ qint64 selectionBase(const CSchTableKA_State& s)
 
 qint64 selectionPenWidth(DrawPlan& plan, qint64 base)
 {
-    const qint64 w = plan.ss > 1.0f ? plan.trunc((double(plan.ss) - 1.0) * double(base)) + base
+    const qint64 width = plan.ss > 1.0f ? plan.trunc((double(plan.ss) - 1.0) * double(base)) + base
                                     : plan.trunc(scaledWidth(base, plan.es, plan.ss));
-    return std::max<qint64>(w, 1);
+    return std::max<qint64>(width, 1);
 }
 
 } // namespace
@@ -987,10 +987,10 @@ void addRectangleBorder(DrawPlan& plan, const CSchTableKA_State& s, const Box& b
     const float ss = plan.ss;
     const double scaled = double(es) * double(s.borderSelectionWidth);
     const qint64 gap = plan.trunc(scaled);
-    qint64 w = ss > 1.0f ? plan.trunc(double(plan.trunc((double(ss) - 1.0) * scaled)) + scaled)
+    qint64 penWidth = ss > 1.0f ? plan.trunc(double(plan.trunc((double(ss) - 1.0) * scaled)) + scaled)
                          : plan.trunc(scaledWidth(gap, es, ss));
-    w = std::max<qint64>(w, 1);
-    plan.pen(s.borderSelectionColor, w, ss > 0.5f);
+    penWidth = std::max<qint64>(penWidth, 1);
+    plan.pen(s.borderSelectionColor, penWidth, ss > 0.5f);
     addFrame(plan, box, gap - (thinWidth == 1 ? 1 : 0), gap - (ss > 1.1f ? 1 : 0));
 }
 
@@ -999,9 +999,10 @@ void addRectangleBorder(DrawPlan& plan, const CSchTableKA_State& s, const Box& b
 // width.
 qint64 startRectangle(DrawPlan& plan, CSchTableKA_State& s, const Centre& c, const Box& box)
 {
-    const float w = s.getLineWidthFromScale(s.widthFrame);
-    const qint64 thinWidth = w < 1.0f ? 1 : plan.trunc(w);
-    const qint64 width = plan.ss > 1.0f ? plan.trunc(zoomBonus(plan.ss) + std::max(double(w), 1.0)) : thinWidth;
+    const float scaledFrame = s.getLineWidthFromScale(s.widthFrame);
+    const qint64 thinWidth = scaledFrame < 1.0f ? 1 : plan.trunc(scaledFrame);
+    const qint64 width =
+        plan.ss > 1.0f ? plan.trunc(zoomBonus(plan.ss) + std::max(double(scaledFrame), 1.0)) : thinWidth;
     plan.pen(s.colorFrame, width, plan.ss > 0.5f);
     if (s.distance > 1)
         addLeads(plan, c, box, plan.scaled(double(2 * qint64(s.distance))));
@@ -1087,11 +1088,11 @@ void CSchTableKA_State::drawMaskRhombVN(QPainter* painter)
                       pt(box.left, c.y)});
     }
     const float scaledFrame = getLineWidthFromScale(widthFrame);
-    double w = scaledFrame;
+    double frameWidth = scaledFrame;
     if (ss > 1.0f)
-        w += double(ss) - 0.5;
+        frameWidth += double(ss) - 0.5;
     if (widthFrameMode != 0 && ss > 0.5f && ss < 1.0f)
-        w = 1.0;
+        frameWidth = 1.0;
     const bool cosmetic = ss > 0.5f;
     if (borderSelectionOn) {
         const qint64 base = selectionBase(*this);
@@ -1099,7 +1100,7 @@ void CSchTableKA_State::drawMaskRhombVN(QPainter* painter)
         addRhomb(plan, c, box, base - (plan.trunc(scaledFrame) == 1 ? 1 : 0), base - (ss > 1.1f ? 1 : 0));
     }
     if (widthFrameMode != 0) {
-        plan.pen(colorFrame, ss <= 0.5f ? 1 : plan.trunc(w), cosmetic);
+        plan.pen(colorFrame, ss <= 0.5f ? 1 : plan.trunc(frameWidth), cosmetic);
         if (isTransparent(fill) || double(es) * double(ss) > 0.33)
             addRhomb(plan, c, box);
         if (distance > 1)
@@ -1122,8 +1123,8 @@ void addBarBorder(DrawPlan& plan, const CSchTableKA_State& s, const Centre& c, q
     const float ss = plan.ss;
     const double base = double(s.borderSelectionWidth) * double(plan.es);
     const double atLeastOne = std::max(1.0, base);
-    const double w = ss > 1.0f ? double(plan.trunc((double(ss) - 1.0) * atLeastOne)) + atLeastOne : base + 0.9;
-    plan.pen(s.borderSelectionColor, plan.trunc(std::max(w, 1.0)), true);
+    const double penWidth = ss > 1.0f ? double(plan.trunc((double(ss) - 1.0) * atLeastOne)) + atLeastOne : base + 0.9;
+    plan.pen(s.borderSelectionColor, plan.trunc(std::max(penWidth, 1.0)), true);
     plan.brush(QBrush(Qt::NoBrush));
     plan.rect(c.x - half, c.y - half, 2 * half, 2 * half);
 }
@@ -1132,12 +1133,12 @@ void addBarBorder(DrawPlan& plan, const CSchTableKA_State& s, const Centre& c, q
 qint64 barPenWidth(DrawPlan& plan, CSchTableKA_State& s, bool thinWhenTiny)
 {
     const float ss = plan.ss;
-    double w = s.getLineWidthFromScale(s.widthFrame);
+    double penWidth = s.getLineWidthFromScale(s.widthFrame);
     if (ss > 1.0f)
-        w += double(ss) - 0.5;
+        penWidth += double(ss) - 0.5;
     if ((s.widthFrame == 1 && ss < 1.0f) || (thinWhenTiny && s.widthFrame > 1 && ss < 0.5f))
         return 1;
-    return plan.trunc(w);
+    return plan.trunc(penWidth);
 }
 
 // What the bar and circle-line masks share: the bars' half-length, how far
@@ -1327,19 +1328,19 @@ struct ContactPen
 ContactPen contactPen(DrawPlan& plan, const CSchTableKA_State& s, qint64 base, bool slanted)
 {
     const float ss = plan.ss;
-    double w = scaledWidth(base, plan.es, ss);
+    double exact = scaledWidth(base, plan.es, ss);
     if (slanted)
-        w += 0.5;
+        exact += 0.5;
     if (ss > 1.0f)
-        w += double(ss) - 0.5;
+        exact += double(ss) - 0.5;
     qint64 width = 0;
     if (s.widthCross == 1)
-        width = ss < 1.0f ? 1 : plan.trunc(w);
+        width = ss < 1.0f ? 1 : plan.trunc(exact);
     else if (s.widthCross > 1)
-        width = ss < 0.5f ? 1 : plan.trunc(w);
+        width = ss < 0.5f ? 1 : plan.trunc(exact);
     else
-        width = plan.trunc(w);
-    return ContactPen{w, width};
+        width = plan.trunc(exact);
+    return ContactPen{exact, width};
 }
 
 void writeEnds(int* x1, int* y1, int* x2, int* y2, qint64 ax, qint64 ay, qint64 bx, qint64 by)
@@ -1522,35 +1523,35 @@ void CSchTableKA_State::drawDisconnectorCircuitBreaker(QPainter* painter, int, i
         return;
     const qint64 penWidth = plan.trunc(getLineWidthFromScale(4));
     plan.pen(colorFrame, penWidth, false);
-    const qint64 h = penWidth / 2;
+    const qint64 halfPen = penWidth / 2;
     const qint64 mark = plan.scaled(double(size)) / 4;
     const qint64 X1 = x1, Y1 = y1, X2 = x2, Y2 = y2;
-    const qint64 xlo = std::min(X1, X2) + h;
-    const qint64 xhi = std::max(X1, X2) - h;
-    const qint64 ylo = std::min(Y1, Y2) + h;
-    const qint64 yhi = std::max(Y1, Y2) - h;
+    const qint64 xlo = std::min(X1, X2) + halfPen;
+    const qint64 xhi = std::max(X1, X2) - halfPen;
+    const qint64 ylo = std::min(Y1, Y2) + halfPen;
+    const qint64 yhi = std::max(Y1, Y2) - halfPen;
     const bool horizontal = std::abs(Y1 - Y2) < std::abs(X1 - X2);
     const bool m = mirror;
     switch (plan.turn) {
     case Turn::Half:
         if (horizontal) {
             if (!m)
-                plan.line(xhi, Y1 - h + 1, xhi - mark, Y2 - h + 1);
+                plan.line(xhi, Y1 - halfPen + 1, xhi - mark, Y2 - halfPen + 1);
             else
-                plan.line(xlo, Y1 - h + 1, xlo + mark, Y2 - h + 1);
+                plan.line(xlo, Y1 - halfPen + 1, xlo + mark, Y2 - halfPen + 1);
         } else {
             if (!m)
-                plan.line(X1 + h, yhi, X2 + h, yhi - mark);
+                plan.line(X1 + halfPen, yhi, X2 + halfPen, yhi - mark);
             else
-                plan.line(X1 - h, yhi, X2 - h, yhi - mark);
+                plan.line(X1 - halfPen, yhi, X2 - halfPen, yhi - mark);
         }
         break;
     case Turn::Plus90:
         if (!horizontal) {
             if (!m)
-                plan.line(X1 - h + 1, ylo, X2 - h + 1, ylo + mark);
+                plan.line(X1 - halfPen + 1, ylo, X2 - halfPen + 1, ylo + mark);
             else
-                plan.line(X1 - h + 1, yhi, X2 - h + 1, yhi - mark);
+                plan.line(X1 - halfPen + 1, yhi, X2 - halfPen + 1, yhi - mark);
             break;
         }
         Q_FALLTHROUGH();
@@ -1558,27 +1559,27 @@ void CSchTableKA_State::drawDisconnectorCircuitBreaker(QPainter* painter, int, i
     case Turn::Other:
         if (horizontal) {
             if (!m)
-                plan.line(xhi, Y1 - h, xhi - mark, Y2 - h);
+                plan.line(xhi, Y1 - halfPen, xhi - mark, Y2 - halfPen);
             else
-                plan.line(xhi, Y1 + h, xhi - mark, Y2 + h);
+                plan.line(xhi, Y1 + halfPen, xhi - mark, Y2 + halfPen);
         } else {
             if (!m)
-                plan.line(X1 - h, ylo, X2 - h, ylo + mark);
+                plan.line(X1 - halfPen, ylo, X2 - halfPen, ylo + mark);
             else
-                plan.line(X1 + h, ylo, X2 + h, ylo + mark);
+                plan.line(X1 + halfPen, ylo, X2 + halfPen, ylo + mark);
         }
         break;
     case Turn::Minus90:
         if (horizontal) {
             if (!m)
-                plan.line(xlo, Y1 + h, xlo + mark, Y2 + h);
+                plan.line(xlo, Y1 + halfPen, xlo + mark, Y2 + halfPen);
             else
-                plan.line(xlo, Y1 - h, xlo + mark, Y2 - h);
+                plan.line(xlo, Y1 - halfPen, xlo + mark, Y2 - halfPen);
         } else {
             if (!m)
-                plan.line(X1 + h, yhi, X1 + h, yhi - mark);
+                plan.line(X1 + halfPen, yhi, X1 + halfPen, yhi - mark);
             else
-                plan.line(X1 + h, ylo, X1 + h, ylo + mark);
+                plan.line(X1 + halfPen, ylo, X1 + halfPen, ylo + mark);
         }
         break;
     }
@@ -1592,7 +1593,7 @@ void CSchTableKA_State::drawDisconnectorCircuitBreaker_30(QPainter* painter, int
         return;
     const float penWidth = getLineWidthFromScale(4);
     plan.pen(colorFrame, plan.trunc(penWidth), false);
-    const qint64 g = plan.trunc(double(penWidth) * 0.5 + 0.5);
+    const qint64 halfPen = plan.trunc(double(penWidth) * 0.5 + 0.5);
     const qint64 X1 = x1, Y1 = y1, X2 = x2, Y2 = y2;
     const qint64 fx12 = (X2 - X1) / 5, fy12 = (Y2 - Y1) / 5; // a fifth from end 1 toward end 2
     const qint64 fx21 = (X1 - X2) / 5, fy21 = (Y1 - Y2) / 5;
@@ -1600,35 +1601,35 @@ void CSchTableKA_State::drawDisconnectorCircuitBreaker_30(QPainter* painter, int
     switch (plan.turn) {
     case Turn::Zero:
         if ((m && X1 > X2) || (!m && X2 > X1))
-            plan.line(X1, Y1 + g, X1 + fx12, Y1 + g + fy12 + 1);
+            plan.line(X1, Y1 + halfPen, X1 + fx12, Y1 + halfPen + fy12 + 1);
         else
-            plan.line(X2 + fx21, Y2 + g + fy21 + 1, X2, Y2 + g);
+            plan.line(X2 + fx21, Y2 + halfPen + fy21 + 1, X2, Y2 + halfPen);
         break;
     case Turn::Half:
         if ((!m && X2 <= X1) || (m && X1 <= X2))
-            plan.line(X1 + fx12, Y1 - g + fy12 - 1, X1, Y1 - g);
+            plan.line(X1 + fx12, Y1 - halfPen + fy12 - 1, X1, Y1 - halfPen);
         else
-            plan.line(X2, Y2 - g, X2 + fx21, Y2 - g + fy21 - 1);
+            plan.line(X2, Y2 - halfPen, X2 + fx21, Y2 - halfPen + fy21 - 1);
         break;
     case Turn::Minus90:
         if (m && Y1 <= Y2)
-            plan.line(X1, Y1 - g, X1 + g + fx12, Y1 - g + fy12 + 1);
+            plan.line(X1, Y1 - halfPen, X1 + halfPen + fx12, Y1 - halfPen + fy12 + 1);
         else if (m)
-            plan.line(X2, Y2 - g, X2 + g + fx21, Y2 - g + fy21 + 1);
+            plan.line(X2, Y2 - halfPen, X2 + halfPen + fx21, Y2 - halfPen + fy21 + 1);
         else if (Y1 < Y2)
-            plan.line(X2, Y2 + g, X2 + fx21, Y2 + g + fy21);
+            plan.line(X2, Y2 + halfPen, X2 + fx21, Y2 + halfPen + fy21);
         else
-            plan.line(X2 + fx21, Y2 + 2 * g + fy21, X2, Y2 + g);
+            plan.line(X2 + fx21, Y2 + 2 * halfPen + fy21, X2, Y2 + halfPen);
         break;
     case Turn::Plus90:
         if (!m && Y1 <= Y2)
-            plan.line(X1 + fx12 - 1, Y2 - g + 1 + fy12, X1, Y2 - g);
+            plan.line(X1 + fx12 - 1, Y2 - halfPen + 1 + fy12, X1, Y2 - halfPen);
         else if (!m)
-            plan.line(X2, Y2 - g, X2 + fx21 - 1, Y2 - g + 1 + fy21);
+            plan.line(X2, Y2 - halfPen, X2 + fx21 - 1, Y2 - halfPen + 1 + fy21);
         else if (Y1 >= Y2)
-            plan.line(X1, Y1 + g, X1 + fx12 - 1, Y1 + g + fy12 - 1);
+            plan.line(X1, Y1 + halfPen, X1 + fx12 - 1, Y1 + halfPen + fy12 - 1);
         else
-            plan.line(X2, Y2 + g, X2 + fx21 - 1, Y2 + g + fy21 - 1);
+            plan.line(X2, Y2 + halfPen, X2 + fx21 - 1, Y2 + halfPen + fy21 - 1);
         break;
     case Turn::Other:
         break;
@@ -1676,9 +1677,9 @@ namespace {
 // short-circuiting switches.
 qint64 startArrow(DrawPlan& plan, CSchTableKA_State& s)
 {
-    const float w = scaledWidth(qint64(s.widthCross) + 1, plan.es, plan.ss);
+    const float penWidth = scaledWidth(qint64(s.widthCross) + 1, plan.es, plan.ss);
     plan.brush(QBrush(s.colorFrame));
-    plan.pen(s.colorFrame, plan.trunc(w), false, Qt::MiterJoin);
+    plan.pen(s.colorFrame, plan.trunc(penWidth), false, Qt::MiterJoin);
     return plan.scaled(double(s.heigthCross));
 }
 
@@ -1771,16 +1772,16 @@ void CSchTableKA_State::drawTrolleys(QPainter* painter, int kind)
     if (!plan.ok() || double(es) * double(ss) <= 0.45 || turn == Turn::Other)
         return;
     const qint64 arm = plan.scaled(4.0);
-    double w = scaledWidth(borderSelectionOn ? qint64(widthFrame) + 1 : qint64(widthFrame), es, ss);
+    double penWidth = scaledWidth(borderSelectionOn ? qint64(widthFrame) + 1 : qint64(widthFrame), es, ss);
     if (double(es) * double(ss) < 1.0)
-        w = std::sqrt(w);
+        penWidth = std::sqrt(penWidth);
     QColor colour = borderSelectionColor;
     if (!borderSelectionOn) {
         colour = colorFrame;
         if (CSvgColorPaintingProperties::isSimilarColors(colorFrame, colorFill, 2000))
             colour = CSvgColorPaintingProperties::getCorrectedFromBkgColor_4(colorFrame, colorFill);
     }
-    plan.pen(colour, plan.trunc(w), false);
+    plan.pen(colour, plan.trunc(penWidth), false);
 
     const Centre c{centerX, centerY};
     const qint64 mid = plan.along(c);
