@@ -5,9 +5,11 @@
 #include "cschstyleofschemeeditor.h"
 #include "cschstyleofschemeeditor_tree.h"
 #include "cschstyleofschemeeditor_treeitem.h"
+#include "cschtableka_fill_p.h"
 #include "cschtableka_library.h"
 #include "csvgcolorpaintingproperties.h"
 #include "tarvekeditorutil_p.h"
+#include "tarvekkacodes_p.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -30,21 +32,36 @@ const QString kVoltageClass = QStringLiteral("voltage-class");
 const QString kTransparent = QStringLiteral("transparent");
 const QColor kVoltageClassPreview(128, 0, 128);
 
+using TarvekKA::Contact;
+using TarvekKA::Mask;
+
 // Mask forms in the order of the form combo box, with their entries.
-const char* const kMaskForms[] = {"square",           "rectangle",           "rhomb",
-                                  "circle",           "triangle",            "disconnect_lines",
-                                  "disconnect_one_line", "disconnect_circle_line", "disconnect_circle_2",
-                                  "VN",               "solid"};
+const Mask kMaskForms[] = {Mask::Square,           Mask::Rectangle,         Mask::Rhomb,
+                           Mask::Circle,           Mask::Triangle,          Mask::DisconnectLines,
+                           Mask::DisconnectOneLine, Mask::DisconnectCircleLine, Mask::DisconnectCircle2,
+                           Mask::VN,               Mask::Solid};
 const char* const kMaskEntries[] = {"квадрат",          "прямоугольник",        "ромб",
                                     "круг",             "треугольник",          "разъед.(палочки)",
                                     "разъед.(палочка)", "разъед.(круг-палочка)", "разъед.(круг2)",
                                     "ВН",               "сплошная"};
 const int kMaskFormCount = 11;
 
-const char* const kContactForms[] = {"none", "cross", "longitudinal", "diag_30", "arrow-up", "arrow-down"};
+const Contact kContactForms[] = {Contact::None,   Contact::Cross,   Contact::Longitudinal,
+                                 Contact::Diag30, Contact::ArrowUp, Contact::ArrowDown};
 const char* const kContactEntries[] = {"нет",           "поперечный",    "продольный",
                                        "диаг.(30 град.)", "стрелка-вверх", "стрелка-вниз"};
 const int kContactFormCount = 6;
+
+// The entry of a form text; a text without an entry shows entry 0.
+template <typename Code, int count>
+int entryOf(const QString& form, const Code (&forms)[count])
+{
+    for (int i = 0; i < count; ++i) {
+        if (form == TarvekKA::text(forms[i]))
+            return i;
+    }
+    return 0;
+}
 
 const char* const kFillEntries[] = {"КЛАСС_НАПР", "прозрачный", "выбор цвета"};
 const char* const kFrameEntries[] = {"КЛАСС_НАПР", "выбор цвета"};
@@ -52,9 +69,8 @@ const char* const kFrameEntries[] = {"КЛАСС_НАПР", "выбор цвет
 // Mask forms with a body, which a fill colour can fill.
 bool hasBody(const QString& form)
 {
-    static const char* const forms[] = {"square", "rectangle", "rhomb", "circle", "triangle", "VN"};
-    for (const char* f : forms) {
-        if (form == QLatin1String(f))
+    for (const Mask m : {Mask::Square, Mask::Rectangle, Mask::Rhomb, Mask::Circle, Mask::Triangle, Mask::VN}) {
+        if (form == TarvekKA::text(m))
             return true;
     }
     return false;
@@ -70,11 +86,7 @@ QFont controlFont(bool bold = false)
 // One colour attribute of a record (fill, frame or contact) with its controls.
 struct CSchStyleOfSchemeEditor_TableKA_Widget::ColorAttribute
 {
-    QString Style_TableKA_struct::*text;
-    QString Style_TableKA_struct::*effective;
-    int Style_TableKA_struct::*mode;
-    QColor Style_TableKA_struct::*color;
-    int Style_TableKA_struct::*voltageClass;
+    const TableKAFill::AttributeFields& fields;
     QPushButton* button;
     QLabel* label;
     QLineEdit* edit;
@@ -85,10 +97,7 @@ struct CSchStyleOfSchemeEditor_TableKA_Widget::ColorAttribute
 // One number attribute of a record.
 struct CSchStyleOfSchemeEditor_TableKA_Widget::NumberAttribute
 {
-    QString Style_TableKA_struct::*text;
-    QString Style_TableKA_struct::*effective;
-    int Style_TableKA_struct::*value;
-    int Style_TableKA_struct::*mode;
+    const TableKAFill::AttributeFields& fields;
 };
 
 CSchStyleOfSchemeEditor_TableKA_Widget::CSchStyleOfSchemeEditor_TableKA_Widget(QWidget* parent)
@@ -421,15 +430,15 @@ void CSchStyleOfSchemeEditor_TableKA_Widget::addTableItem(QTreeWidgetItem* row,
 QString CSchStyleOfSchemeEditor_TableKA_Widget::getMaskFormFromIndex(int index)
 {
     if (index < 0 || index >= kMaskFormCount)
-        return QStringLiteral("square");
-    return QLatin1String(kMaskForms[index]);
+        return TarvekKA::text(Mask::Square);
+    return TarvekKA::text(kMaskForms[index]);
 }
 
 QString CSchStyleOfSchemeEditor_TableKA_Widget::getContactFormFromIndex(int index)
 {
     if (index < 0 || index >= kContactFormCount)
-        return QStringLiteral("none");
-    return QLatin1String(kContactForms[index]);
+        return TarvekKA::text(Contact::None);
+    return TarvekKA::text(kContactForms[index]);
 }
 
 void CSchStyleOfSchemeEditor_TableKA_Widget::setControlsEnabled(bool enabled)
@@ -460,15 +469,15 @@ void CSchStyleOfSchemeEditor_TableKA_Widget::setDiameterEnabled(const QString& f
 {
     if (!TE::editsAllowed(editor))
         return;
-    maskDiameterSpin->setEnabled(form == QLatin1String("disconnect_circle_line")
-                                 || form == QLatin1String("disconnect_circle_2"));
+    maskDiameterSpin->setEnabled(form == TarvekKA::text(Mask::DisconnectCircleLine)
+                                 || form == TarvekKA::text(Mask::DisconnectCircle2));
 }
 
 void CSchStyleOfSchemeEditor_TableKA_Widget::setContactColorEnabled(const QString& form, bool)
 {
     if (!TE::editsAllowed(editor))
         return;
-    const bool visible = form != QLatin1String("none");
+    const bool visible = form != TarvekKA::text(Contact::None);
     contactColorCombo->setVisible(visible);
     contactColorButton->setVisible(visible);
 }
@@ -495,42 +504,19 @@ QColor CSchStyleOfSchemeEditor_TableKA_Widget::buttonColor(const QString& effect
 
 CSchStyleOfSchemeEditor_TableKA_Widget::ColorAttribute CSchStyleOfSchemeEditor_TableKA_Widget::fillAttribute() const
 {
-    return {&Style_TableKA_struct::colorFill,
-            &Style_TableKA_struct::colorFillEffective,
-            &Style_TableKA_struct::colorFillMode,
-            &Style_TableKA_struct::colorFillColor,
-            &Style_TableKA_struct::colorFillVoltageClass,
-            maskFillButton,
-            maskFillLabel,
-            maskFillEdit,
-            2};
+    return {TableKAFill::kAttributes[TableKAFill::ColorFill], maskFillButton, maskFillLabel, maskFillEdit, 2};
 }
 
 CSchStyleOfSchemeEditor_TableKA_Widget::ColorAttribute CSchStyleOfSchemeEditor_TableKA_Widget::frameAttribute() const
 {
-    return {&Style_TableKA_struct::colorFrame,
-            &Style_TableKA_struct::colorFrameEffective,
-            &Style_TableKA_struct::colorFrameMode,
-            &Style_TableKA_struct::colorFrameColor,
-            &Style_TableKA_struct::colorFrameVoltageClass,
-            maskFrameButton,
-            maskFrameLabel,
-            maskFrameEdit,
-            1};
+    return {TableKAFill::kAttributes[TableKAFill::ColorFrame], maskFrameButton, maskFrameLabel, maskFrameEdit, 1};
 }
 
 CSchStyleOfSchemeEditor_TableKA_Widget::ColorAttribute
 CSchStyleOfSchemeEditor_TableKA_Widget::contactAttribute() const
 {
-    return {&Style_TableKA_struct::colorCross,
-            &Style_TableKA_struct::colorCrossEffective,
-            &Style_TableKA_struct::colorCrossMode,
-            &Style_TableKA_struct::colorCrossColor,
-            &Style_TableKA_struct::colorCrossVoltageClass,
-            contactColorButton,
-            contactColorLabel,
-            contactColorEdit,
-            1};
+    return {TableKAFill::kAttributes[TableKAFill::ColorCross], contactColorButton, contactColorLabel,
+            contactColorEdit, 1};
 }
 
 void CSchStyleOfSchemeEditor_TableKA_Widget::showColor(const ColorAttribute& attribute, const QString& effective)
@@ -551,7 +537,7 @@ void CSchStyleOfSchemeEditor_TableKA_Widget::setControls()
     styleNameLabel->setText(TE::shownForm(editor, record->name));
 
     // "disconnect_circle_1" and every other form without an entry show entry 0.
-    maskFormCombo->setCurrentIndex(TE::indexOfName(record->maskEffective, kMaskForms, kMaskFormCount));
+    maskFormCombo->setCurrentIndex(entryOf(record->maskEffective, kMaskForms));
     setMaskFillEnabled(record->maskEffective, false);
     setDiameterEnabled(record->maskEffective);
 
@@ -562,7 +548,7 @@ void CSchStyleOfSchemeEditor_TableKA_Widget::setControls()
     maskWidthSpin->setValue(record->widthFrameValue);
     maskDiameterSpin->setValue(record->diametrValue);
 
-    contactFormCombo->setCurrentIndex(TE::indexOfName(record->crossEffective, kContactForms, kContactFormCount));
+    contactFormCombo->setCurrentIndex(entryOf(record->crossEffective, kContactForms));
     setContactColorEnabled(record->crossEffective, false);
     showColor(contactAttribute(), record->colorCrossEffective);
 
@@ -652,46 +638,36 @@ void CSchStyleOfSchemeEditor_TableKA_Widget::setNumber(const NumberAttribute& at
     if (!slotsActive())
         return;
     TE::markEdited(editor);
-    currentStyle->*attribute.effective = QString::number(value);
-    currentStyle->*attribute.text = currentStyle->*attribute.effective;
-    currentStyle->*attribute.value = value;
-    currentStyle->*attribute.mode = 2;
+    currentStyle->*attribute.fields.effective = QString::number(value);
+    currentStyle->*attribute.fields.text = currentStyle->*attribute.fields.effective;
+    currentStyle->*attribute.fields.value = value;
+    currentStyle->*attribute.fields.mode = 2;
     updateSelectedStyle();
 }
 
 void CSchStyleOfSchemeEditor_TableKA_Widget::slot_MaskSize_Changed(int iValue)
 {
-    setNumber({&Style_TableKA_struct::size, &Style_TableKA_struct::sizeEffective, &Style_TableKA_struct::sizeValue,
-               &Style_TableKA_struct::sizeMode},
-              iValue);
+    setNumber({TableKAFill::kAttributes[TableKAFill::Size]}, iValue);
 }
 
 void CSchStyleOfSchemeEditor_TableKA_Widget::slot_MaskWidth_Changed(int iValue)
 {
-    setNumber({&Style_TableKA_struct::widthFrame, &Style_TableKA_struct::widthFrameEffective,
-               &Style_TableKA_struct::widthFrameValue, &Style_TableKA_struct::widthFrameMode},
-              iValue);
+    setNumber({TableKAFill::kAttributes[TableKAFill::WidthFrame]}, iValue);
 }
 
 void CSchStyleOfSchemeEditor_TableKA_Widget::slot_MaskDiameter_Changed(int iValue)
 {
-    setNumber({&Style_TableKA_struct::diametr, &Style_TableKA_struct::diametrEffective,
-               &Style_TableKA_struct::diametrValue, &Style_TableKA_struct::diametrMode},
-              iValue);
+    setNumber({TableKAFill::kAttributes[TableKAFill::Diametr]}, iValue);
 }
 
 void CSchStyleOfSchemeEditor_TableKA_Widget::slot_ContactWidth_Changed(int iValue)
 {
-    setNumber({&Style_TableKA_struct::widthCross, &Style_TableKA_struct::widthCrossEffective,
-               &Style_TableKA_struct::widthCrossValue, &Style_TableKA_struct::widthCrossMode},
-              iValue);
+    setNumber({TableKAFill::kAttributes[TableKAFill::WidthCross]}, iValue);
 }
 
 void CSchStyleOfSchemeEditor_TableKA_Widget::slot_ContactHeight_Changed(int iValue)
 {
-    setNumber({&Style_TableKA_struct::heigthCross, &Style_TableKA_struct::heigthCrossEffective,
-               &Style_TableKA_struct::heigthCrossValue, &Style_TableKA_struct::heigthCrossMode},
-              iValue);
+    setNumber({TableKAFill::kAttributes[TableKAFill::HeigthCross]}, iValue);
 }
 
 void CSchStyleOfSchemeEditor_TableKA_Widget::chooseColorEntry(const ColorAttribute& attribute, int index)
@@ -716,14 +692,14 @@ void CSchStyleOfSchemeEditor_TableKA_Widget::chooseColorEntry(const ColorAttribu
         buttonEnabled = true;
     }
     if (!text.isEmpty()) {
-        currentStyle->*attribute.text = text;
-        currentStyle->*attribute.effective = text;
-        currentStyle->*attribute.mode = 2;
-        currentStyle->*attribute.color = color;
-        currentStyle->*attribute.voltageClass = voltageClass;
+        currentStyle->*attribute.fields.text = text;
+        currentStyle->*attribute.fields.effective = text;
+        currentStyle->*attribute.fields.mode = 2;
+        currentStyle->*attribute.fields.colour = color;
+        currentStyle->*attribute.fields.voltageClass = voltageClass;
         attribute.button->setEnabled(buttonEnabled);
     }
-    TE::setForeAndBackColor(attribute.button, currentStyle->*attribute.color);
+    TE::setForeAndBackColor(attribute.button, currentStyle->*attribute.fields.colour);
     updateSelectedStyle();
 }
 
@@ -748,27 +724,28 @@ void CSchStyleOfSchemeEditor_TableKA_Widget::pickAttributeColor(const ColorAttri
     if (!slotsActive())
         return;
     Style_TableKA_struct* record = currentStyle;
-    if (refuseVoltageClass && record->*attribute.effective == kVoltageClass) {
+    if (refuseVoltageClass && record->*attribute.fields.effective == kVoltageClass) {
         TE::warnVoltageClassColor();
         return;
     }
-    const QColor typed = record->*attribute.color;
+    const QColor typed = record->*attribute.fields.colour;
     const QColor chosen = TE::pickColor(this, typed);
     if (!chosen.isValid() || !currentStyle)
         return;
     // The stored meaning changes also when the colour does not: a text that
     // was inherited, a voltage-class colour, a colour-style name.
-    const bool keepsMeaning = record->*attribute.mode == 2 && record->*attribute.voltageClass == 0
-        && TE::isPlainColorText(record->*attribute.text) && TE::isPlainColorText(record->*attribute.effective);
+    const TableKAFill::AttributeFields& f = attribute.fields;
+    const bool keepsMeaning = record->*f.mode == 2 && record->*f.voltageClass == 0
+        && TE::isPlainColorText(record->*f.text) && TE::isPlainColorText(record->*f.effective);
     if (chosen != typed || !keepsMeaning)
         TE::markEdited(editor);
-    record->*attribute.effective = TE::rgbText(chosen);
-    record->*attribute.text = record->*attribute.effective;
-    record->*attribute.mode = 2;
-    record->*attribute.color = chosen;
-    record->*attribute.voltageClass = 0;
-    attribute.label->setText(record->*attribute.effective);
-    attribute.edit->setText(record->*attribute.effective);
+    record->*attribute.fields.effective = TE::rgbText(chosen);
+    record->*attribute.fields.text = record->*attribute.fields.effective;
+    record->*attribute.fields.mode = 2;
+    record->*attribute.fields.colour = chosen;
+    record->*attribute.fields.voltageClass = 0;
+    attribute.label->setText(record->*attribute.fields.effective);
+    attribute.edit->setText(record->*attribute.fields.effective);
     TE::setForeAndBackColor(attribute.button, chosen);
     updateSelectedStyle();
 }

@@ -16,6 +16,7 @@
 #include "csvgcolorpaintingproperties.h"
 #include "ctarvek.h"
 #include "schstylesectionutil_p.h"
+#include "tarvekkacodes_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QSet>
@@ -190,6 +191,7 @@ void readStyleAttributes(Record* r, const TarvekXml::AttributeSource& source, CT
     }
 }
 
+// By apparatus type, from ApparatusType::Breaker on.
 const char* const kApparatusTypes[][4] = {
     {"Breaker", "Breaker_Comp", "Breaker_Comp_TP", nullptr},
     {"CircuitBreaker", nullptr, nullptr, nullptr},
@@ -214,10 +216,10 @@ int apparatusType(const QString& name, const QString& parentName)
         QHash<QString, int> h;
         for (int row = 0; row < 9; ++row) {
             for (int i = 0; i < 4 && kApparatusTypes[row][i]; ++i)
-                h.insert(QLatin1String(kApparatusTypes[row][i]), row + 1);
+                h.insert(QLatin1String(kApparatusTypes[row][i]), int(TarvekKA::ApparatusType::Breaker) + row);
         }
         for (int i = 0; i < 11; ++i)
-            h.insert(QLatin1String(kBreakerKinds[i]), 30 + i);
+            h.insert(QLatin1String(kBreakerKinds[i]), int(TarvekKA::ApparatusType::FirstBreakerKind) + i);
         return h;
     }();
     const int a = codes.value(name, 0);
@@ -567,21 +569,29 @@ Style_TableKA_struct* CSchTableKA_Library::findFirstByName(const QString& name) 
     return i < 0 ? nullptr : styles.at(i);
 }
 
+// During one resolution run: what the walks need of each record, ten steps
+// a record, and which records are main records.
+struct CSchTableKA_Library::Walk
+{
+    QVector<WalkStep> steps;
+    QVector<bool> main;
+};
+
 // What a walk needs of one attribute of the record at `position`: where its
 // text leads, its mode, whether it has a text.
-CSchTableKA_Library::WalkStep CSchTableKA_Library::stepOf(int position, int attribute) const
+CSchTableKA_Library::WalkStep CSchTableKA_Library::stepOf(const Walk* walk, int position, int attribute) const
 {
-    if (m_walkValid)
-        return m_walk.at(position * AttributeCount + attribute);
+    if (walk)
+        return walk->steps.at(position * AttributeCount + attribute);
     const Record* r = styles.at(position);
     const QString& text = r->*kAttributes[attribute].text;
     return WalkStep{text.isEmpty() ? -1 : positionOf(text), qint8(r->*kAttributes[attribute].mode), !text.isEmpty()};
 }
 
-bool CSchTableKA_Library::isMainAt(int position) const
+bool CSchTableKA_Library::isMainAt(const Walk* walk, int position) const
 {
-    if (m_walkValid)
-        return m_walkMain.at(position);
+    if (walk)
+        return walk->main.at(position);
     return styles.at(position)->state == QLatin1String(kStates[Main].text);
 }
 
@@ -597,11 +607,12 @@ void CSchTableKA_Library::initAttributesForAllStates()
     // taken once into one compact array; the walks of the second pass then
     // touch a record only for the text they return. A record's texts often
     // all name the same record.
-    m_walk.resize(styles.size() * AttributeCount);
-    m_walkMain.resize(styles.size());
+    Walk walk;
+    walk.steps.resize(styles.size() * AttributeCount);
+    walk.main.resize(styles.size());
     for (int i = 0; i < styles.size(); ++i) {
         const Record* r = styles.at(i);
-        m_walkMain[i] = r->state == QLatin1String(kStates[Main].text);
+        walk.main[i] = r->state == QLatin1String(kStates[Main].text);
         const QString* previous = nullptr;
         int previousTarget = -1;
         for (int a = 0; a < AttributeCount; ++a) {
@@ -610,10 +621,10 @@ void CSchTableKA_Library::initAttributesForAllStates()
                 previous = &text;
                 previousTarget = text.isEmpty() ? -1 : positionOf(text);
             }
-            m_walk[i * AttributeCount + a] = WalkStep{previousTarget, qint8(r->*kAttributes[a].mode), !text.isEmpty()};
+            walk.steps[i * AttributeCount + a] =
+                WalkStep{previousTarget, qint8(r->*kAttributes[a].mode), !text.isEmpty()};
         }
     }
-    m_walkValid = true;
     // First pass: every record without inheritance. Second pass: the records
     // of each state text in the order of the states, so that main records are
     // final before the state records that refer to them; a record with any
@@ -625,17 +636,16 @@ void CSchTableKA_Library::initAttributesForAllStates()
         r->stateIndex = stateIndexOf(r->state);
         group[i] = qint8(r->stateIndex < Undef || r->state == QLatin1String(kStates[Undef].text) ? r->stateIndex : -1);
         if (group[i] < 0)
-            resolveAttributes(r, i, 2, kResolveOrder, AttributeCount);
+            resolveAttributes(&walk, r, i, 2, kResolveOrder, AttributeCount);
         else
-            resolveAttributes(r, i, 2, kReadBetweenPasses, 3);
+            resolveAttributes(&walk, r, i, 2, kReadBetweenPasses, 3);
     }
     for (int state = Main; state < StateCount; ++state) {
         for (int i = 0; i < styles.size(); ++i) {
             if (group.at(i) == state)
-                resolveAttributes(styles.at(i), i, 10, kResolveOrder, AttributeCount);
+                resolveAttributes(&walk, styles.at(i), i, 10, kResolveOrder, AttributeCount);
         }
     }
-    m_walkValid = false;
 }
 
 void CSchTableKA_Library::initAttributesForOneState(Style_TableKA_struct* r, int mode)
@@ -644,12 +654,12 @@ void CSchTableKA_Library::initAttributesForOneState(Style_TableKA_struct* r, int
         return;
     r->type = apparatusType(r->name, r->parentName);
     r->stateIndex = stateIndexOf(r->state);
-    resolveAttributes(r, -1, mode, kResolveOrder, AttributeCount);
+    resolveAttributes(nullptr, r, -1, mode, kResolveOrder, AttributeCount);
 }
 
-// `index` is the record's position during a run, else -1.
-void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int index, int mode, const int* order,
-                                            int count)
+// `walk` and `index` (the record's position) are given during a run only.
+void CSchTableKA_Library::resolveAttributes(Walk* walk, Style_TableKA_struct* r, int index, int mode,
+                                            const int* order, int count)
 {
     for (int i = 0; i < count; ++i) {
         const Attribute a = Attribute(order[i]);
@@ -665,18 +675,18 @@ void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int index, 
                 effective.clear();
             } else if (a == Mask) {
                 // One level only, as that record holds it now.
-                const int p = index >= 0 ? stepOf(index, Mask).target : positionOf(text);
+                const int p = walk ? stepOf(walk, index, Mask).target : positionOf(text);
                 if (p >= 0)
                     effective = styles.at(p)->maskEffective;
             } else {
-                effective = followReference(text, index >= 0 ? stepOf(index, a).target : positionOf(text), a,
-                                            a == ColorFill ? &r->name : nullptr);
+                effective = followReference(walk, text, walk ? stepOf(walk, index, a).target : positionOf(text),
+                                            a, a == ColorFill ? &r->name : nullptr);
             }
         } else if (m == 3 && a == HeigthCross) {
             r->heigthCross = QString::number(getHeightCrossSize(r->type, r->sizeValue));
             effective = r->heigthCross;
-            if (m_walkValid && index >= 0) {
-                WalkStep& step = m_walk[index * AttributeCount + HeigthCross];
+            if (walk) {
+                WalkStep& step = walk->steps[index * AttributeCount + HeigthCross];
                 step.target = positionOf(r->heigthCross);
                 step.hasText = true;
             }
@@ -712,14 +722,10 @@ void CSchTableKA_Library::resolveAttributes(Style_TableKA_struct* r, int index, 
 // The one reference walk: at most four records, each found by name; an
 // empty text goes back to the reference, an own value ends the walk. For the
 // fill (`requester` set), a walk that reached a main record goes on with the
-// record of the requester's state prefix.
-// The one reference walk: at most four records, each found by name; an
-// empty text goes back to the reference, an own value ends the walk. For the
-// fill (`requester` set), a walk that reached a main record goes on with the
 // record of the requester's state prefix. `position` is where the reference
 // leads. The walk points at the texts it meets rather than copying them.
-QString CSchTableKA_Library::followReference(const QString& reference, int position, int attribute,
-                                             const QString* requester) const
+QString CSchTableKA_Library::followReference(const Walk* walk, const QString& reference, int position,
+                                             int attribute, const QString* requester) const
 {
     const AttributeFields& f = kAttributes[attribute];
     const QString* key = &reference;
@@ -746,9 +752,9 @@ QString CSchTableKA_Library::followReference(const QString& reference, int posit
         }
         if (keyPosition >= 0) {
             found = keyPosition;
-            foundStep = stepOf(found, attribute);
+            foundStep = stepOf(walk, found, attribute);
             if (requester)
-                lastFoundIsMain = isMainAt(found);
+                lastFoundIsMain = isMainAt(walk, found);
         }
         if (found < 0 || !foundStep.hasText) {
             key = &reference;
@@ -763,18 +769,23 @@ QString CSchTableKA_Library::followReference(const QString& reference, int posit
     return QString();
 }
 
-QString CSchTableKA_Library::getSizeFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), Size, nullptr); }
-QString CSchTableKA_Library::getCrossFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), Cross, nullptr); }
-QString CSchTableKA_Library::getColorCrossFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), ColorCross, nullptr); }
-QString CSchTableKA_Library::getWidthCrossFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), WidthCross, nullptr); }
-QString CSchTableKA_Library::getHeigthCrossFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), HeigthCross, nullptr); }
-QString CSchTableKA_Library::getColorFrameFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), ColorFrame, nullptr); }
-QString CSchTableKA_Library::getWidthFrameFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), WidthFrame, nullptr); }
-QString CSchTableKA_Library::getDiametrFromParent(const QString& ref) const { return followReference(ref, positionOf(ref), Diametr, nullptr); }
+QString CSchTableKA_Library::getSizeFromParent(const QString& ref) const { return fromParent(ref, Size); }
+QString CSchTableKA_Library::getCrossFromParent(const QString& ref) const { return fromParent(ref, Cross); }
+QString CSchTableKA_Library::getColorCrossFromParent(const QString& ref) const { return fromParent(ref, ColorCross); }
+QString CSchTableKA_Library::getWidthCrossFromParent(const QString& ref) const { return fromParent(ref, WidthCross); }
+QString CSchTableKA_Library::getHeigthCrossFromParent(const QString& ref) const { return fromParent(ref, HeigthCross); }
+QString CSchTableKA_Library::getColorFrameFromParent(const QString& ref) const { return fromParent(ref, ColorFrame); }
+QString CSchTableKA_Library::getWidthFrameFromParent(const QString& ref) const { return fromParent(ref, WidthFrame); }
+QString CSchTableKA_Library::getDiametrFromParent(const QString& ref) const { return fromParent(ref, Diametr); }
+
+QString CSchTableKA_Library::fromParent(const QString& reference, int attribute) const
+{
+    return followReference(nullptr, reference, positionOf(reference), attribute, nullptr);
+}
 
 QString CSchTableKA_Library::getColorFillFromParent(const QString& reference, const QString& requester) const
 {
-    return followReference(reference, positionOf(reference), ColorFill, &requester);
+    return followReference(nullptr, reference, positionOf(reference), ColorFill, &requester);
 }
 
 QString CSchTableKA_Library::effectiveFromStyle(const QString& name, int attribute) const
@@ -827,36 +838,27 @@ Style_TableKA_struct* CSchTableKA_Library::getStyleTableKA(const QString& name, 
 
 int CSchTableKA_Library::getMaskValue(const QString& name)
 {
-    static const QLatin1String masks[] = {
-        QLatin1String("none"), QLatin1String("square"), QLatin1String("rectangle"),
-        QLatin1String("rhomb"), QLatin1String("circle"), QLatin1String("triangle"),
-        QLatin1String("cylinder"), QLatin1String("hexagon"), QLatin1String("disconnect_lines"),
-        QLatin1String("disconnect_one_line"), QLatin1String("disconnect_circle_line"),
-        QLatin1String("disconnect_circle_line_2"), QLatin1String("disconnect_circle_1"),
-        QLatin1String("disconnect_circle_2"), QLatin1String("disconnect_cross"),
-        QLatin1String("disconnect_line_cross"), QLatin1String("VN"), QLatin1String("solid")};
-    for (int i = 0; i < 18; ++i) {
-        if (name == masks[i])
-            return i;
+    for (int code = 0; code < TarvekKA::kMaskCount; ++code) {
+        if (name == QLatin1String(TarvekKA::kMaskTexts[code]))
+            return code;
     }
-    return 1;
+    return int(TarvekKA::Mask::Square);
 }
 
 int CSchTableKA_Library::getCrossValue(const QString& name)
 {
-    static const QLatin1String crosses[] = {QLatin1String("none"), QLatin1String("cross"),
-                                            QLatin1String("longitudinal"), QLatin1String("diag_30"),
-                                            QLatin1String("arrow-up"), QLatin1String("arrow-down")};
-    for (int i = 0; i < 6; ++i) {
-        if (name == crosses[i])
-            return i;
+    for (int code = 0; code < TarvekKA::kContactCount; ++code) {
+        if (name == QLatin1String(TarvekKA::kContactTexts[code]))
+            return code;
     }
-    return 0;
+    return int(TarvekKA::Contact::None);
 }
 
 int CSchTableKA_Library::getHeightCrossSize(int type, int size) const
 {
-    return (type == 1 || type == 6) ? size - 2 : size;
+    using TarvekKA::ApparatusType;
+    const auto t = ApparatusType(type);
+    return (t == ApparatusType::Breaker || t == ApparatusType::LoadBreakSwitch) ? size - 2 : size;
 }
 
 void CSchTableKA_Library::getSizeKA(const QString& elementClass, int* width, int* height) const

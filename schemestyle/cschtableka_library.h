@@ -225,14 +225,19 @@ private:
         qint8 mode;
         bool hasText;
     };
-    WalkStep stepOf(int position, int attribute) const;
-    bool isMainAt(int position) const;
+    // What one resolution run takes of every record before it starts; the
+    // run's helpers get it, the public look-ups pass none.
+    struct Walk;
+    WalkStep stepOf(const Walk* walk, int position, int attribute) const;
+    bool isMainAt(const Walk* walk, int position) const;
     void rebuildNameIndex() const;
     bool isNameIndexCurrent() const;
-    QString followReference(const QString& reference, int position, int attribute,
+    QString followReference(const Walk* walk, const QString& reference, int position, int attribute,
                             const QString* requester) const;
+    QString fromParent(const QString& reference, int attribute) const;
     QString effectiveFromStyle(const QString& name, int attribute) const;
-    void resolveAttributes(Style_TableKA_struct* record, int index, int mode, const int* order, int count);
+    void resolveAttributes(Walk* walk, Style_TableKA_struct* record, int index, int mode, const int* order,
+                           int count);
     Style_TableKA_struct* findIn(const QVector<Style_TableKA_struct*>& list, const QString& name,
                                  int stateIndex) const;
     void writeRecord(const Style_TableKA_struct* record, CSchXmlNode* ka, CTarvek* library) const;
@@ -245,11 +250,6 @@ private:
     mutable QHash<QString, int> m_firstByName;
     mutable QVector<QString> m_indexedNames;
     mutable int m_indexedCount = -1;
-    // During a resolution run only: what the walks need of each record, ten
-    // steps a record, and which records are main records.
-    QVector<WalkStep> m_walk;
-    QVector<bool> m_walkMain;
-    bool m_walkValid = false;
     // Set while this table answers a look-up, so that a loop of fallback
     // documents ends.
     mutable bool m_lookupActive = false;

@@ -2,6 +2,7 @@
 
 #include "cschtableka_library.h"
 #include "csvgcolorpaintingproperties.h"
+#include "tarvekkacodes_p.h"
 
 #include <QPainter>
 #include <QVarLengthArray>
@@ -9,6 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+using TarvekKA::ApparatusType;
+using TarvekKA::Contact;
+using TarvekKA::ElementType;
+using TarvekKA::Mask;
 
 namespace {
 
@@ -21,27 +27,25 @@ bool usableScale(float s)
     return std::isfinite(s) && s > 0.0f;
 }
 
+bool canDraw(const QPainter* painter, float es, float ss)
+{
+    return painter && usableScale(es) && usableScale(ss);
+}
+
 // The rotations the drawing tells apart; every other angle is Other.
 enum class Turn { Zero, Half, Plus90, Minus90, Other };
 
-Turn turnOf(int r)
+Turn turnOf(int degrees)
 {
-    switch (r) {
-    case 0:
-    case 360:
+    if (degrees == 0 || degrees == 360)
         return Turn::Zero;
-    case 180:
-    case -180:
+    if (degrees == 180 || degrees == -180)
         return Turn::Half;
-    case 90:
-    case -270:
+    if (degrees == 90 || degrees == -270)
         return Turn::Plus90;
-    case -90:
-    case 270:
+    if (degrees == -90 || degrees == 270)
         return Turn::Minus90;
-    default:
-        return Turn::Other;
-    }
+    return Turn::Other;
 }
 
 bool isQuarter(Turn t)
@@ -52,6 +56,12 @@ bool isQuarter(Turn t)
 bool isTransparent(const QColor& c)
 {
     return c == QColor(0, 0, 0, 0);
+}
+
+bool isEarthing(int kaType)
+{
+    const auto type = ApparatusType(kaType);
+    return type == ApparatusType::GroundDisconnector || type == ApparatusType::ShortCircuitingSwitch;
 }
 
 QPen makePen(const QColor& colour, qint64 width, bool cosmetic, Qt::PenJoinStyle join = Qt::BevelJoin)
@@ -66,21 +76,47 @@ QPen makePen(const QColor& colour, qint64 width, bool cosmetic, Qt::PenJoinStyle
     return pen;
 }
 
+QPointF pt(qint64 x, qint64 y)
+{
+    return QPointF(double(x), double(y));
+}
+
+// A rectangle by its edges, in painter coordinates.
+struct Box
+{
+    qint64 left, top, right, bottom;
+};
+
+struct Centre
+{
+    qint64 x, y;
+};
+
 // What one routine hands to the painter, collected before anything is drawn.
 // The fields come from files and hosts, so every truncation and every value
 // handed over is checked against kLimit; one value out of range (or NaN)
 // spoils the whole plan and the routine draws nothing at all rather than a
 // part of its figure. Integer sums run in 64 bits, so no field overflows.
+//
+// The plan also holds what every routine starts from: the two scales and
+// the rotation. Drawings that only turn with the apparatus are written once
+// over the apparatus axis: `along` runs down the axis (y in the vertical
+// layout, x turned a quarter), `across` at right angles to it.
 class DrawPlan
 {
 public:
-    DrawPlan(QPainter* painter, float es, float ss)
-        : m_painter(painter), m_ok(painter && usableScale(es) && usableScale(ss))
+    DrawPlan(QPainter* painter, const CSchTableKA_State& s)
+        : es(s.elementScale), ss(s.schemeScale), turn(turnOf(s.rotation)), quarter(isQuarter(turn)),
+          m_painter(painter), m_ok(canDraw(painter, es, ss))
     {
     }
 
+    const float es;
+    const float ss;
+    const Turn turn;
+    const bool quarter;
+
     bool ok() const { return m_ok; }
-    void fail() { m_ok = false; }
 
     qint64 trunc(double v)
     {
@@ -89,6 +125,32 @@ public:
             return 0;
         }
         return qint64(v);
+    }
+    // `units` pixels at the element scale, truncated.
+    qint64 scaled(double units) { return trunc(units * double(es)); }
+
+    qint64 along(const Centre& c) const { return quarter ? c.x : c.y; }
+    qint64 across(const Centre& c) const { return quarter ? c.y : c.x; }
+    qint64 alongLow(const Box& b) const { return quarter ? b.left : b.top; }
+    qint64 alongHigh(const Box& b) const { return quarter ? b.right : b.bottom; }
+    qint64 acrossLow(const Box& b) const { return quarter ? b.top : b.left; }
+    qint64 acrossHigh(const Box& b) const { return quarter ? b.bottom : b.right; }
+    QPointF at(qint64 alongValue, qint64 acrossValue) const
+    {
+        return quarter ? pt(alongValue, acrossValue) : pt(acrossValue, alongValue);
+    }
+    Box axialBox(const Centre& c, qint64 halfAlong, qint64 halfAcross) const
+    {
+        const qint64 halfX = quarter ? halfAlong : halfAcross;
+        const qint64 halfY = quarter ? halfAcross : halfAlong;
+        return Box{c.x - halfX, c.y - halfY, c.x + halfX, c.y + halfY};
+    }
+    void axialLine(qint64 along1, qint64 across1, qint64 along2, qint64 across2)
+    {
+        if (quarter)
+            line(along1, across1, along2, across2);
+        else
+            line(across1, along1, across2, along2);
     }
 
     void pen(const QColor& colour, qint64 width, bool cosmetic, Qt::PenJoinStyle join = Qt::BevelJoin)
@@ -122,13 +184,15 @@ public:
         Op& op = add(Op::Line, 0);
         op.line = QLine(int(x1), int(y1), int(x2), int(y2));
     }
-    void fillRect(qint64 x, qint64 y, qint64 w, qint64 h, const QColor& colour)
+    void fillRect(const Box& b, const QColor& colour)
     {
-        if (!rectInRange(x, y, w, h))
+        const qint64 width = b.right - b.left;
+        const qint64 height = b.bottom - b.top;
+        if (!rectInRange(b.left, b.top, width, height))
             return;
         m_brushes.append(QBrush(colour));
         Op& op = add(Op::Fill, m_brushes.size() - 1);
-        op.rect = QRect(int(x), int(y), int(w), int(h));
+        op.rect = QRect(int(b.left), int(b.top), int(width), int(height));
     }
     void rect(qint64 x, qint64 y, qint64 w, qint64 h)
     {
@@ -165,34 +229,8 @@ public:
     {
         if (!m_ok)
             return false;
-        for (const Op& op : m_ops) {
-            switch (op.kind) {
-            case Op::Pen:
-                m_painter->setPen(m_pens[op.index]);
-                break;
-            case Op::Brush:
-                m_painter->setBrush(m_brushes[op.index]);
-                break;
-            case Op::Hint:
-                m_painter->setRenderHint(QPainter::Antialiasing, op.index != 0);
-                break;
-            case Op::Line:
-                m_painter->drawLine(op.line);
-                break;
-            case Op::Fill:
-                m_painter->fillRect(op.rect, m_brushes[op.index]);
-                break;
-            case Op::Rect:
-                m_painter->drawRect(op.rect);
-                break;
-            case Op::Ellipse:
-                m_painter->drawEllipse(op.rectF);
-                break;
-            case Op::Polygon:
-                m_painter->drawPolygon(m_points.constData() + op.index, op.count, Qt::WindingFill);
-                break;
-            }
-        }
+        for (const Op& op : m_ops)
+            play(op);
         return true;
     }
 
@@ -207,6 +245,36 @@ private:
         QRect rect;
         QRectF rectF;
     };
+
+    void play(const Op& op)
+    {
+        switch (op.kind) {
+        case Op::Pen:
+            m_painter->setPen(m_pens[op.index]);
+            break;
+        case Op::Brush:
+            m_painter->setBrush(m_brushes[op.index]);
+            break;
+        case Op::Hint:
+            m_painter->setRenderHint(QPainter::Antialiasing, op.index != 0);
+            break;
+        case Op::Line:
+            m_painter->drawLine(op.line);
+            break;
+        case Op::Fill:
+            m_painter->fillRect(op.rect, m_brushes[op.index]);
+            break;
+        case Op::Rect:
+            m_painter->drawRect(op.rect);
+            break;
+        case Op::Ellipse:
+            m_painter->drawEllipse(op.rectF);
+            break;
+        case Op::Polygon:
+            m_painter->drawPolygon(m_points.constData() + op.index, op.count, Qt::WindingFill);
+            break;
+        }
+    }
 
     static bool inRange(qint64 v) { return v >= -kLimit && v <= kLimit; }
     static bool inRange(double v) { return std::fabs(v) <= double(kLimit); }
@@ -236,40 +304,58 @@ private:
     QVarLengthArray<QPointF, 8> m_points;
 };
 
-// The two ends of a mask along the apparatus axis and across it.
-struct Box
-{
-    qint64 left, top, right, bottom;
-};
-
 // Leads run outward from both ends of a mask along the apparatus axis.
-void addLeads(DrawPlan& plan, bool quarter, qint64 x, qint64 y, const Box& b, qint64 length)
+void addLeads(DrawPlan& plan, const Centre& c, const Box& b, qint64 length)
 {
-    if (quarter) {
-        plan.line(b.left - length, y, b.left, y);
-        plan.line(b.right, y, b.right + length, y);
-    } else {
-        plan.line(x, b.top - length, x, b.top);
-        plan.line(x, b.bottom, x, b.bottom + length);
+    const qint64 axis = plan.across(c);
+    plan.axialLine(plan.alongLow(b) - length, axis, plan.alongLow(b), axis);
+    plan.axialLine(plan.alongHigh(b), axis, plan.alongHigh(b) + length, axis);
+}
+
+// Four sides in the order the square's frame gives them, `inner` outside the
+// top-left edges and `outer` outside the bottom-right ones.
+void addFrame(DrawPlan& plan, const Box& b, qint64 inner = 0, qint64 outer = 0)
+{
+    const qint64 left = b.left - inner;
+    const qint64 top = b.top - inner;
+    const qint64 right = b.right + outer;
+    const qint64 bottom = b.bottom + outer;
+    plan.line(left, top, right, top);
+    plan.line(right, top, right, bottom);
+    plan.line(left, bottom, right, bottom);
+    plan.line(left, top, left, bottom);
+}
+
+// The four sides of the rhomb inside `b`, grown as addFrame grows a frame.
+void addRhomb(DrawPlan& plan, const Centre& c, const Box& b, qint64 inner = 0, qint64 outer = 0)
+{
+    const qint64 left = b.left - inner;
+    const qint64 top = b.top - inner;
+    const qint64 right = b.right + outer;
+    const qint64 bottom = b.bottom + outer;
+    plan.line(left, c.y, c.x, top);
+    plan.line(c.x, top, right, c.y);
+    plan.line(right, c.y, c.x, bottom);
+    plan.line(c.x, bottom, left, c.y);
+}
+
+// A fixed-contact bar across the axis at `alongValue`.
+void addBar(DrawPlan& plan, qint64 alongValue, qint64 acrossValue, qint64 halfLength)
+{
+    plan.axialLine(alongValue, acrossValue - halfLength, alongValue, acrossValue + halfLength);
+}
+
+// Two arms from the apex to the points `halfWidth` either side of it at
+// `armAlong`, the low side first, each drawn from the apex or to it.
+void addChevron(DrawPlan& plan, qint64 apexAlong, qint64 apexAcross, qint64 armAlong, qint64 halfWidth,
+                bool fromApex)
+{
+    for (const qint64 side : {-halfWidth, halfWidth}) {
+        if (fromApex)
+            plan.axialLine(apexAlong, apexAcross, armAlong, apexAcross + side);
+        else
+            plan.axialLine(armAlong, apexAcross + side, apexAlong, apexAcross);
     }
-}
-
-// Four sides in the order the square's frame gives them.
-void addFrame(DrawPlan& plan, const Box& b)
-{
-    plan.line(b.left, b.top, b.right, b.top);
-    plan.line(b.right, b.top, b.right, b.bottom);
-    plan.line(b.left, b.bottom, b.right, b.bottom);
-    plan.line(b.left, b.top, b.left, b.bottom);
-}
-
-// A fixed-contact bar: a line of half-length d across the axis at (x, y).
-void addBar(DrawPlan& plan, bool acrossX, qint64 x, qint64 y, qint64 d)
-{
-    if (acrossX)
-        plan.line(x - d, y, x + d, y);
-    else
-        plan.line(x, y - d, x, y + d);
 }
 
 double zoomBonus(float ss)
@@ -287,19 +373,19 @@ float scaledWidth(qint64 w, float es, float ss)
     return std::max(x, 1.0f);
 }
 
-// The centre of the drawing, displaced by D = trunc(8 es) while the
-// withdrawable part is withdrawn ("off"), when the routine honours that.
-void centre(DrawPlan& plan, const CSchTableKA_State& s, bool quarter, bool shift, qint64* x, qint64* y)
+// The centre of the drawing, displaced by trunc(8 es) while the withdrawable
+// part is withdrawn ("off"), when the routine honours that.
+Centre centre(DrawPlan& plan, const CSchTableKA_State& s, bool shift)
 {
-    *x = s.centerX;
-    *y = s.centerY;
+    Centre c{s.centerX, s.centerY};
     if (shift && s.positionState == QLatin1String("off")) {
-        const qint64 d = plan.trunc(8.0 * double(s.elementScale));
-        if (quarter)
-            *y += d;
+        const qint64 withdrawal = plan.scaled(8.0);
+        if (plan.quarter)
+            c.y += withdrawal;
         else
-            *x -= d;
+            c.x -= withdrawal;
     }
+    return c;
 }
 
 } // namespace
@@ -425,26 +511,23 @@ void CSchTableKA_State::setRotation(int degrees)
     float x = float(left) + float(width) * 0.5f;
     float y = float(top) + float(height) * 0.5f;
     rotateCoor(&x, &y, float(width), float(height), degrees);
-    if (elementType == 5 || elementType == 8) {
-        const float s = 6.0f * elementScale;
-        switch (degrees) {
-        case 0:
-        case 360:
-            y += s;
+    const auto type = ElementType(elementType);
+    if (type == ElementType::GroundDisconnector || type == ElementType::ShortCircuitingSwitch) {
+        const float shift = 6.0f * elementScale;
+        switch (turnOf(degrees)) {
+        case Turn::Zero:
+            y += shift;
             break;
-        case 180:
-        case -180:
-            y -= s;
+        case Turn::Half:
+            y -= shift;
             break;
-        case -90:
-        case 270:
-            x += s;
+        case Turn::Minus90:
+            x += shift;
             break;
-        case 90:
-        case -270:
-            x -= s;
+        case Turn::Plus90:
+            x -= shift;
             break;
-        default:
+        case Turn::Other:
             break;
         }
     }
@@ -530,130 +613,171 @@ void CSchTableKA_State::rotateCoor(float* x, float* y, float w, float h, int r)
 // ---------------------------------------------------------------------------
 // Dispatch
 
-void CSchTableKA_State::drawState(QPainter* painter)
+namespace {
+
+// End points of the contact line, which the marks draw against.
+struct ContactEnds
 {
-    if (!DrawPlan(painter, elementScale, schemeScale).ok())
-        return;
-
-    switch (elementType) {
-    case 20:
-    case 21:
-    case 22:
-        drawSlidingSwitch(painter);
-        break;
-    case 4:
-        drawSlidingSwitch(painter);
-        drawFakeCIMSwitch(painter);
-        break;
-    case 5:
-    case 8:
-        drawGroundDisconnector(painter);
-        break;
-    default:
-        break;
-    }
-
-    const bool earthing = kaType == 5 || kaType == 8;
     int x1 = 0;
     int y1 = 0;
     int x2 = 0;
     int y2 = 0;
-    switch (maskValue) {
-    case 1:
-        drawMaskSquare(painter);
+};
+
+void drawUnderlay(CSchTableKA_State& s, QPainter* painter)
+{
+    switch (ElementType(s.elementType)) {
+    case ElementType::WithdrawablePart20:
+    case ElementType::WithdrawablePart21:
+    case ElementType::WithdrawablePart22:
+        s.drawSlidingSwitch(painter);
         break;
-    case 4:
-        drawMaskCircle(painter);
+    case ElementType::FakeCIMSwitch:
+        s.drawSlidingSwitch(painter);
+        s.drawFakeCIMSwitch(painter);
         break;
-    case 2:
-        drawMaskRectangle(painter);
-        break;
-    case 6:
-    case 7:
-        drawMaskHexagonCylinder(painter);
-        break;
-    case 3:
-    case 16:
-        drawMaskRhombVN(painter);
-        break;
-    case 8:
-    case 9:
-        drawMaskDisconnectLines(painter);
-        break;
-    case 17:
-        drawCrossLongitudial(painter, nullptr, nullptr, nullptr, nullptr);
-        drawMaskDisconnectLines(painter);
-        break;
-    case 14:
-    case 15:
-        drawMaskDisconnectLine_Cross(painter);
-        break;
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-        if (earthing)
-            drawMaskDisconnectCircleLine_Ground(painter);
-        else
-            drawMaskDisconnectCircleLine(painter);
+    case ElementType::GroundDisconnector:
+    case ElementType::ShortCircuitingSwitch:
+        s.drawGroundDisconnector(painter);
         break;
     default:
         break;
     }
+}
 
-    switch (crossValue) {
-    case 1:
-        drawCrossCross(painter, &x1, &y1, &x2, &y2);
+void drawMask(CSchTableKA_State& s, QPainter* painter)
+{
+    switch (Mask(s.maskValue)) {
+    case Mask::Square:
+        s.drawMaskSquare(painter);
         break;
-    case 2:
-        drawCrossLongitudial(painter, &x1, &y1, &x2, &y2);
+    case Mask::Circle:
+        s.drawMaskCircle(painter);
         break;
-    case 3:
-        if (earthing)
-            drawCrossDiag30_Ground(painter, &x1, &y1, &x2, &y2);
+    case Mask::Rectangle:
+        s.drawMaskRectangle(painter);
+        break;
+    case Mask::Cylinder:
+    case Mask::Hexagon:
+        s.drawMaskHexagonCylinder(painter);
+        break;
+    case Mask::Rhomb:
+    case Mask::VN:
+        s.drawMaskRhombVN(painter);
+        break;
+    case Mask::Solid:
+        s.drawCrossLongitudial(painter, nullptr, nullptr, nullptr, nullptr);
+        s.drawMaskDisconnectLines(painter);
+        break;
+    case Mask::DisconnectLines:
+    case Mask::DisconnectOneLine:
+        s.drawMaskDisconnectLines(painter);
+        break;
+    case Mask::DisconnectCross:
+    case Mask::DisconnectLineCross:
+        s.drawMaskDisconnectLine_Cross(painter);
+        break;
+    case Mask::DisconnectCircleLine:
+    case Mask::DisconnectCircleLine2:
+    case Mask::DisconnectCircle1:
+    case Mask::DisconnectCircle2:
+        if (isEarthing(s.kaType))
+            s.drawMaskDisconnectCircleLine_Ground(painter);
         else
-            drawCrossDiag30(painter, &x1, &y1, &x2, &y2);
+            s.drawMaskDisconnectCircleLine(painter);
         break;
-    case 4:
-        drawCrossArrowUp(painter);
-        return;
-    case 5:
-        drawCrossArrowDown(painter);
-        return;
     default:
-        return;
+        break;
     }
+}
 
-    const int contact = crossValue;
-    switch (kaType) {
-    case 7:
-        if (elementType == 24)
-            break;
-        if (elementType == 23) {
-            drawDisconnectorFuse(painter, contact == 3 ? 2 : 1, x1, y1, x2, y2);
-        } else if (contact == 1) {
-            drawArrowCross(painter);
-        } else if (contact == 2 && elementType == 2) {
-            drawDisconnectorCircuitBreaker(painter, 1, x1, y1, x2, y2);
-        } else {
-            drawArrow(painter, contact == 2 ? 1 : 2);
+// A protected switch marks its contact by the element type: a fuse body, no
+// mark at all, or a breaker mark or arrow.
+void drawProtectedSwitchMarks(CSchTableKA_State& s, QPainter* painter, Contact contact, const ContactEnds& e)
+{
+    switch (ElementType(s.elementType)) {
+    case ElementType::UnmarkedSwitch:
+        return;
+    case ElementType::FusedSwitch:
+        s.drawDisconnectorFuse(painter, contact == Contact::Diag30 ? 2 : 1, e.x1, e.y1, e.x2, e.y2);
+        return;
+    case ElementType::CircuitBreaker:
+        if (contact == Contact::Longitudinal) {
+            s.drawDisconnectorCircuitBreaker(painter, 1, e.x1, e.y1, e.x2, e.y2);
+            return;
         }
         break;
-    case 2:
-        if (contact == 3)
-            drawDisconnectorCircuitBreaker_30(painter, x1, y1, x2, y2);
-        else
-            drawDisconnectorCircuitBreaker(painter, 1, x1, y1, x2, y2);
+    default:
         break;
-    case 8:
-        if (contact == 1)
-            drawArrowCross(painter);
+    }
+    if (contact == Contact::Cross)
+        s.drawArrowCross(painter);
+    else
+        s.drawArrow(painter, contact == Contact::Longitudinal ? 1 : 2);
+}
+
+void drawMarks(CSchTableKA_State& s, QPainter* painter, Contact contact, const ContactEnds& e)
+{
+    switch (ApparatusType(s.kaType)) {
+    case ApparatusType::ProtectedSwitch:
+        drawProtectedSwitchMarks(s, painter, contact, e);
+        break;
+    case ApparatusType::CircuitBreaker:
+        if (contact == Contact::Diag30)
+            s.drawDisconnectorCircuitBreaker_30(painter, e.x1, e.y1, e.x2, e.y2);
         else
-            drawArrow_398(painter, contact == 2 ? 1 : 2);
+            s.drawDisconnectorCircuitBreaker(painter, 1, e.x1, e.y1, e.x2, e.y2);
+        break;
+    case ApparatusType::ShortCircuitingSwitch:
+        if (contact == Contact::Cross)
+            s.drawArrowCross(painter);
+        else
+            s.drawArrow_398(painter, contact == Contact::Longitudinal ? 1 : 2);
         break;
     default:
         break;
     }
+}
+
+// The contact, and the marks that follow a contact line.
+void drawContactAndMarks(CSchTableKA_State& s, QPainter* painter)
+{
+    const auto contact = Contact(s.crossValue);
+    ContactEnds e;
+    switch (contact) {
+    case Contact::Cross:
+        s.drawCrossCross(painter, &e.x1, &e.y1, &e.x2, &e.y2);
+        break;
+    case Contact::Longitudinal:
+        s.drawCrossLongitudial(painter, &e.x1, &e.y1, &e.x2, &e.y2);
+        break;
+    case Contact::Diag30:
+        if (isEarthing(s.kaType))
+            s.drawCrossDiag30_Ground(painter, &e.x1, &e.y1, &e.x2, &e.y2);
+        else
+            s.drawCrossDiag30(painter, &e.x1, &e.y1, &e.x2, &e.y2);
+        break;
+    case Contact::ArrowUp:
+        s.drawCrossArrowUp(painter);
+        return;
+    case Contact::ArrowDown:
+        s.drawCrossArrowDown(painter);
+        return;
+    default:
+        return;
+    }
+    drawMarks(s, painter, contact, e);
+}
+
+} // namespace
+
+void CSchTableKA_State::drawState(QPainter* painter)
+{
+    if (!canDraw(painter, elementScale, schemeScale))
+        return;
+    drawUnderlay(*this, painter);
+    drawMask(*this, painter);
+    drawContactAndMarks(*this, painter);
 }
 
 // ---------------------------------------------------------------------------
@@ -663,142 +787,84 @@ void CSchTableKA_State::drawSlidingSwitch(QPainter* painter)
 {
     if (widthFrameMode == 0)
         return;
-    const float es = elementScale;
-    const float ss = schemeScale;
-    DrawPlan plan(painter, es, ss);
+    DrawPlan plan(painter, *this);
     if (!plan.ok())
         return;
-    const bool quarter = isQuarter(turnOf(rotation));
     const qint64 base = slidingSelectionOn ? slidingSelectionWidth : widthFrame;
-    const double w = std::max(1.0, double(base) * double(es)) + zoomBonus(ss);
-    plan.pen(slidingSelectionOn ? slidingSelectionColor : colorFrame, plan.trunc(w), true);
+    const double penWidth = std::max(1.0, double(base) * double(plan.es)) + zoomBonus(plan.ss);
+    plan.pen(slidingSelectionOn ? slidingSelectionColor : colorFrame, plan.trunc(penWidth), true);
 
-    const qint64 S = size;
-    const qint64 a = plan.trunc(double(S) * es);
-    const qint64 b = plan.trunc(double(2 * S) * es);
-    const qint64 f = plan.trunc(double(18 - S) * es);
-    const qint64 d = plan.trunc(3.0 * es);
+    const qint64 halfBody = plan.scaled(double(qint64(size)));
+    const qint64 body = plan.scaled(double(2 * qint64(size)));
+    const qint64 stem = plan.scaled(double(18 - qint64(size)));
+    const qint64 arm = plan.scaled(3.0);
     const bool control = positionState == QLatin1String("control");
-    qint64 X = 0;
-    qint64 Y = 0;
-    centre(plan, *this, quarter, true, &X, &Y);
+    const Centre c = centre(plan, *this, true);
+    // The stems follow a withdrawn part; the guides stay on the axis.
+    const qint64 stemAxis = plan.across(c);
+    const qint64 guideAxis = plan.across(Centre{centerX, centerY});
+    const qint64 mid = plan.along(c);
+    const qint64 topEnd = mid - halfBody - stem;
+    const qint64 bottomStart = mid - halfBody + body;
+    const qint64 bottomEnd = bottomStart + stem;
+    // Turned a quarter, every arm is drawn from its free end.
+    const bool vertical = !plan.quarter;
 
-    if (!quarter) {
-        const qint64 P = X;
-        const qint64 Q = centerX;
-        const qint64 T = Y - a - f;
-        plan.line(P, T + d, P, Y - a - d);
-        if (control) {
-            plan.line(P - d, T, P, T + d);
-            plan.line(P + d, T, P, T + d);
-        } else {
-            plan.line(P, T, P - d, T + d);
-            plan.line(P, T, P + d, T + d);
-        }
-        plan.line(Q, T - 2 * d, Q - d, T - d);
-        plan.line(Q, T - 2 * d, Q + d, T - d);
-        const qint64 B0 = Y - a + b;
-        const qint64 B = B0 + f;
-        plan.line(P, B0 + d, P, B - d);
-        if (control) {
-            plan.line(P, B - d, P - d, B);
-            plan.line(P, B - d, P + d, B);
-        } else {
-            plan.line(P - d, B - d, P, B);
-            plan.line(P + d, B - d, P, B);
-        }
-        plan.line(Q, B + 2 * d, Q - d, B + d);
-        plan.line(Q, B + 2 * d, Q + d, B + d);
-    } else {
-        const qint64 P = Y;
-        const qint64 Q = centerY;
-        const qint64 L = X - a - f;
-        plan.line(L + d, P, X - a - d, P);
-        if (control) {
-            plan.line(L, P - d, L + d, P);
-            plan.line(L, P + d, L + d, P);
-        } else {
-            plan.line(L + d, P - d, L, P);
-            plan.line(L + d, P + d, L, P);
-        }
-        plan.line(L - d, Q - d, L - 2 * d, Q);
-        plan.line(L - d, Q + d, L - 2 * d, Q);
-        const qint64 R0 = X - a + b;
-        const qint64 R = R0 + f;
-        plan.line(R0 + d, P, R - d, P);
-        if (control) {
-            plan.line(R, P - d, R - d, P);
-            plan.line(R, P + d, R - d, P);
-        } else {
-            plan.line(R - d, P - d, R, P);
-            plan.line(R - d, P + d, R, P);
-        }
-        plan.line(R + d, Q - d, R + 2 * d, Q);
-        plan.line(R + d, Q + d, R + 2 * d, Q);
-    }
+    plan.axialLine(topEnd + arm, stemAxis, mid - halfBody - arm, stemAxis);
+    if (control)
+        addChevron(plan, topEnd + arm, stemAxis, topEnd, arm, false);
+    else
+        addChevron(plan, topEnd, stemAxis, topEnd + arm, arm, vertical);
+    addChevron(plan, topEnd - 2 * arm, guideAxis, topEnd - arm, arm, vertical);
+    plan.axialLine(bottomStart + arm, stemAxis, bottomEnd - arm, stemAxis);
+    if (control)
+        addChevron(plan, bottomEnd - arm, stemAxis, bottomEnd, arm, vertical);
+    else
+        addChevron(plan, bottomEnd, stemAxis, bottomEnd - arm, arm, false);
+    addChevron(plan, bottomEnd + 2 * arm, guideAxis, bottomEnd + arm, arm, vertical);
     plan.run();
 }
 
 void CSchTableKA_State::drawGroundDisconnector(QPainter* painter)
 {
-    const float es = elementScale;
-    const float ss = schemeScale;
-    DrawPlan plan(painter, es, ss);
-    const Turn turn = turnOf(rotation);
-    if (!plan.ok() || rotation == 360 || turn == Turn::Other)
+    DrawPlan plan(painter, *this);
+    if (!plan.ok() || rotation == 360 || plan.turn == Turn::Other)
         return;
 
-    qint64 w = plan.trunc(getLineWidthFromScale(widthFrame) + zoomBonus(ss));
-    bool cosmetic = ss > 0.5f;
-    if (widthFrame == 1 && ss < 1.0f) {
-        w = 1;
+    qint64 penWidth = plan.trunc(getLineWidthFromScale(widthFrame) + zoomBonus(plan.ss));
+    bool cosmetic = plan.ss > 0.5f;
+    if (widthFrame == 1 && plan.ss < 1.0f) {
+        penWidth = 1;
         cosmetic = true;
     }
-    plan.pen(colorFrame, w, cosmetic);
+    plan.pen(colorFrame, penWidth, cosmetic);
 
-    auto k = [&plan, es](int n) { return plan.trunc(double(n) * es); };
-    const qint64 l18 = k(18), l13 = k(13), l38 = k(38), l44 = k(44);
-    const qint64 b12 = k(12), b9 = k(9), b6 = k(6);
-    const qint64 h6 = k(6), h4 = k(4), h2 = k(2);
-    const qint64 H = height;
-
-    if (!isQuarter(turn)) {
-        // Lengths run down from the top edge, or up from the bottom one at 180.
-        auto at = [turn, H](qint64 v) { return turn == Turn::Half ? H - v : v; };
-        const qint64 x = centerX;
-        plan.line(x, at(l18), x, at(l13));
-        plan.line(x, at(l38), x, at(l44));
-        plan.line(x - h6, at(b12), x + h6, at(b12));
-        plan.line(x - h4, at(b9), x + h4, at(b9));
-        plan.line(x - h2, at(b6), x + h2, at(b6));
-    } else {
-        auto at = [turn, H](qint64 v) { return turn == Turn::Plus90 ? H - v : v; };
-        const qint64 y = centerY;
-        plan.line(at(l18), y, at(l13), y);
-        plan.line(at(l38), y, at(l44), y);
-        plan.line(at(b12), y - h6, at(b12), y + h6);
-        plan.line(at(b9), y - h4, at(b9), y + h4);
-        plan.line(at(b6), y - h2, at(b6), y + h2);
-    }
+    // Distances run down from the top edge of the unturned symbol, or up
+    // from the far edge when it is turned over.
+    const bool fromFarEdge = plan.turn == (plan.quarter ? Turn::Plus90 : Turn::Half);
+    auto at = [&plan, fromFarEdge, this](int units) {
+        const qint64 offset = plan.scaled(double(units));
+        return fromFarEdge ? qint64(height) - offset : offset;
+    };
+    const qint64 axis = plan.across(Centre{centerX, centerY});
+    plan.axialLine(at(18), axis, at(13), axis);
+    plan.axialLine(at(38), axis, at(44), axis);
+    // The earth bars, widest first: distance and half-length in pixels.
+    const int bars[3][2] = {{12, 6}, {9, 4}, {6, 2}};
+    for (const auto& bar : bars)
+        addBar(plan, at(bar[0]), axis, plan.scaled(double(bar[1])));
     plan.run();
 }
 
 void CSchTableKA_State::drawFakeCIMSwitch(QPainter* painter)
 {
-    const float es = elementScale;
-    DrawPlan plan(painter, es, schemeScale);
+    DrawPlan plan(painter, *this);
     if (!plan.ok())
         return;
-    const bool quarter = isQuarter(turnOf(rotation));
     plan.pen(colorCross, plan.trunc(getLineWidthFromScale(widthCross)), false);
-    const qint64 L = plan.trunc(double(qint64(size) + 3) * es);
-    qint64 X = 0;
-    qint64 Y = 0;
-    centre(plan, *this, quarter, true, &X, &Y);
-    if (quarter)
-        plan.line(X - L, Y, X + L, Y);
-    else
-        plan.line(X, Y - L, X, Y + L);
+    const qint64 halfLength = plan.scaled(double(qint64(size) + 3));
+    const Centre c = centre(plan, *this, true);
+    plan.axialLine(plan.along(c) - halfLength, plan.across(c), plan.along(c) + halfLength, plan.across(c));
     plan.run();
 }
 
@@ -810,278 +876,239 @@ namespace {
 // Square and rhomb grow when zoomed out, so that they stay readable.
 double enlargedSize(int size, float es, float ss)
 {
-    double S = size;
+    double grown = size;
     if (ss > 0.0f && ss < 1.0f)
-        S += (1.0 - double(ss)) * (3.0 / double(es));
-    return S;
+        grown += (1.0 - double(ss)) * (3.0 / double(es));
+    return grown;
 }
 
-qint64 leadLength(DrawPlan& plan, qint64 units, float es)
+// Lead lengths in pixels at scale 1 for a lead distance of `distance`.
+qint64 squareLeads(int distance)
 {
-    return plan.trunc(double(units) * double(es));
+    return 4 * (qint64(distance) - 2) + 3;
+}
+
+qint64 barLeads(int distance)
+{
+    return 4 * (qint64(distance) - 2) - 1;
+}
+
+// The selection border of square and rhomb: its base width (at least 1)
+// and the width of its pen.
+qint64 selectionBase(const CSchTableKA_State& s)
+{
+    return s.borderSelectionWidth < 1 ? 1 : s.borderSelectionWidth;
+}
+
+qint64 selectionPenWidth(DrawPlan& plan, qint64 base)
+{
+    const qint64 width = plan.ss > 1.0f ? plan.trunc((double(plan.ss) - 1.0) * double(base)) + base
+                                    : plan.trunc(scaledWidth(base, plan.es, plan.ss));
+    return std::max<qint64>(width, 1);
 }
 
 } // namespace
 
 void CSchTableKA_State::drawMaskSquare(QPainter* painter)
 {
-    const float es = elementScale;
-    const float ss = schemeScale;
-    DrawPlan plan(painter, es, ss);
+    DrawPlan plan(painter, *this);
     if (!plan.ok())
         return;
-    const bool quarter = isQuarter(turnOf(rotation));
-    qint64 X = 0;
-    qint64 Y = 0;
-    centre(plan, *this, quarter, true, &X, &Y);
-    const double S = enlargedSize(size, es, ss);
-    const qint64 h = (plan.trunc(2.0 * double(es) * S + 0.5) + 1) / 2;
-    const Box box{X - h, Y - h, X + h, Y + h};
-    const double wf = std::max(1.0, double(widthFrame) * double(es)) + zoomBonus(ss);
+    const float es = plan.es;
+    const float ss = plan.ss;
+    const Centre c = centre(plan, *this, true);
+    const double side = enlargedSize(size, es, ss);
+    const qint64 half = (plan.trunc(2.0 * double(es) * side + 0.5) + 1) / 2;
+    const Box box{c.x - half, c.y - half, c.x + half, c.y + half};
+    const double frameWidth = std::max(1.0, double(widthFrame) * double(es)) + zoomBonus(ss);
 
     if (flagA)
-        plan.pen(flagAColor, (2 * h) / 4, false);
+        plan.pen(flagAColor, (2 * half) / 4, false);
     if (borderSelectionOn) {
-        const qint64 b = borderSelectionWidth < 1 ? 1 : borderSelectionWidth;
-        qint64 w = ss > 1.0f ? plan.trunc((double(ss) - 1.0) * double(b)) + b
-                             : plan.trunc(scaledWidth(b, es, ss));
-        w = std::max<qint64>(w, 1);
-        plan.pen(borderSelectionColor, w, ss > 0.6f);
-        const qint64 g = b / 2;
-        qint64 o1 = g;
-        qint64 o2 = g + 1;
+        const qint64 base = selectionBase(*this);
+        plan.pen(borderSelectionColor, selectionPenWidth(plan, base), ss > 0.6f);
+        qint64 inner = base / 2;
+        qint64 outer = inner + 1;
         if (ss > 1.0f) {
-            o2 = 1;
+            outer = 1;
             if (es > 1.0f) {
-                const qint64 k = plan.trunc(double(es) * 0.5 + 0.5);
-                o1 += k;
-                o2 += k;
+                const qint64 grow = plan.trunc(double(es) * 0.5 + 0.5);
+                inner += grow;
+                outer += grow;
             }
         }
-        plan.line(box.left - o1, box.top - o1, box.right + o2, box.top - o1);
-        plan.line(box.right + o2, box.top - o1, box.right + o2, box.bottom + o2);
-        plan.line(box.left - o1, box.bottom + o2, box.right + o2, box.bottom + o2);
-        plan.line(box.left - o1, box.top - o1, box.left - o1, box.bottom + o2);
+        addFrame(plan, box, inner, outer);
     }
     if (widthFrameMode != 0) {
         const QColor fill = fillSelectionOn ? fillSelectionColor : colorFill;
-        plan.fillRect(box.left, box.top, 2 * h, 2 * h, fill);
+        plan.fillRect(box, fill);
         if (flagA) {
-            plan.line(X, box.top + 1, box.right - 1, Y);
-            plan.line(box.left + 1, Y, X, box.bottom - 1);
+            plan.line(c.x, box.top + 1, box.right - 1, c.y);
+            plan.line(box.left + 1, c.y, c.x, box.bottom - 1);
         }
         const bool transparent = isTransparent(fill);
-        plan.pen(colorFrame, plan.trunc(wf), ss > 0.5f || !transparent);
+        plan.pen(colorFrame, plan.trunc(frameWidth), ss > 0.5f || !transparent);
         if (transparent || double(es) * double(ss) > 0.33)
             addFrame(plan, box);
         if (distance > 1)
-            addLeads(plan, quarter, X, Y, box, leadLength(plan, 4 * (qint64(distance) - 2) + 3, es));
+            addLeads(plan, c, box, plan.scaled(double(squareLeads(distance))));
     }
     plan.run();
 }
 
 void CSchTableKA_State::drawMaskCircle(QPainter* painter)
 {
-    const float es = elementScale;
-    DrawPlan plan(painter, es, schemeScale);
+    DrawPlan plan(painter, *this);
     if (!plan.ok())
         return;
-    const bool quarter = isQuarter(turnOf(rotation));
-    const qint64 X = centerX;
-    const qint64 Y = centerY;
-    const double r = double(heigthCross) * double(es);
+    const Centre c{centerX, centerY};
+    const double radius = double(heigthCross) * double(plan.es);
     if (widthFrameMode != 0)
         plan.brush(QBrush(fillSelectionOn ? fillSelectionColor : colorFill));
     else
         plan.brush(QBrush(Qt::NoBrush));
     plan.pen(colorFrame, plan.trunc(getLineWidthFromScale(widthFrame)), false);
     plan.antialias(true);
-    plan.ellipse(double(X) - r, double(Y) - r, 2.0 * r, 2.0 * r);
+    plan.ellipse(double(c.x) - radius, double(c.y) - radius, 2.0 * radius, 2.0 * radius);
     plan.antialias(false);
     if (widthFrameMode != 0 && distance > 1) {
-        const qint64 s = plan.trunc(double(size) * double(es));
-        addLeads(plan, quarter, X, Y, Box{X - s, Y - s, X + s, Y + s},
-                 leadLength(plan, 4 * (qint64(distance) - 2) + 3, es));
+        const qint64 half = plan.scaled(double(size));
+        addLeads(plan, c, Box{c.x - half, c.y - half, c.x + half, c.y + half},
+                 plan.scaled(double(squareLeads(distance))));
     }
     plan.run();
 }
 
 namespace {
 
-// The rectangle, hexagon and cylinder share their frame pen and selection
-// border.
-struct RectPen
+void addRectangleBorder(DrawPlan& plan, const CSchTableKA_State& s, const Box& box, qint64 thinWidth)
 {
-    qint64 width;
-    qint64 wi;
-};
-
-RectPen rectanglePen(DrawPlan& plan, CSchTableKA_State& s)
-{
-    const float ss = s.schemeScale;
-    const float w = s.getLineWidthFromScale(s.widthFrame);
-    const qint64 wi = w < 1.0f ? 1 : plan.trunc(w);
-    const qint64 width = ss > 1.0f ? plan.trunc(zoomBonus(ss) + std::max(double(w), 1.0)) : wi;
-    return RectPen{width, wi};
+    const float es = plan.es;
+    const float ss = plan.ss;
+    const double scaled = double(es) * double(s.borderSelectionWidth);
+    const qint64 gap = plan.trunc(scaled);
+    qint64 penWidth = ss > 1.0f ? plan.trunc(double(plan.trunc((double(ss) - 1.0) * scaled)) + scaled)
+                         : plan.trunc(scaledWidth(gap, es, ss));
+    penWidth = std::max<qint64>(penWidth, 1);
+    plan.pen(s.borderSelectionColor, penWidth, ss > 0.5f);
+    addFrame(plan, box, gap - (thinWidth == 1 ? 1 : 0), gap - (ss > 1.1f ? 1 : 0));
 }
 
-void addRectangleBorder(DrawPlan& plan, const CSchTableKA_State& s, const Box& box, qint64 wi)
+// What the rectangle, hexagon and cylinder share before their body: the
+// frame pen, the leads and the selection border. Returns the frame pen's
+// width.
+qint64 startRectangle(DrawPlan& plan, CSchTableKA_State& s, const Centre& c, const Box& box)
 {
-    const float es = s.elementScale;
-    const float ss = s.schemeScale;
-    const double scaled = double(es) * double(s.borderSelectionWidth);
-    const qint64 g = plan.trunc(scaled);
-    qint64 w = ss > 1.0f ? plan.trunc(double(plan.trunc((double(ss) - 1.0) * scaled)) + scaled)
-                         : plan.trunc(scaledWidth(g, es, ss));
-    w = std::max<qint64>(w, 1);
-    plan.pen(s.borderSelectionColor, w, ss > 0.5f);
-    const qint64 o1 = g - (wi == 1 ? 1 : 0);
-    const qint64 o2 = g - (ss > 1.1f ? 1 : 0);
-    plan.line(box.left - o1, box.top - o1, box.right + o2, box.top - o1);
-    plan.line(box.right + o2, box.top - o1, box.right + o2, box.bottom + o2);
-    plan.line(box.left - o1, box.bottom + o2, box.right + o2, box.bottom + o2);
-    plan.line(box.left - o1, box.top - o1, box.left - o1, box.bottom + o2);
+    const float scaledFrame = s.getLineWidthFromScale(s.widthFrame);
+    const qint64 thinWidth = scaledFrame < 1.0f ? 1 : plan.trunc(scaledFrame);
+    const qint64 width =
+        plan.ss > 1.0f ? plan.trunc(zoomBonus(plan.ss) + std::max(double(scaledFrame), 1.0)) : thinWidth;
+    plan.pen(s.colorFrame, width, plan.ss > 0.5f);
+    if (s.distance > 1)
+        addLeads(plan, c, box, plan.scaled(double(2 * qint64(s.distance))));
+    if (s.borderSelectionOn)
+        addRectangleBorder(plan, s, box, thinWidth);
+    return width;
 }
 
 } // namespace
 
 void CSchTableKA_State::drawMaskRectangle(QPainter* painter)
 {
-    const float es = elementScale;
-    const float ss = schemeScale;
-    DrawPlan plan(painter, es, ss);
+    DrawPlan plan(painter, *this);
     if (!plan.ok())
         return;
-    const bool quarter = isQuarter(turnOf(rotation));
-    const qint64 X = centerX;
-    const qint64 Y = centerY;
-    const qint64 hw = plan.trunc(3.0 * es);
-    const qint64 hl = plan.trunc(double(size) * double(es));
-    const Box box = quarter ? Box{X - hl, Y - hw, X + hl, Y + hw} : Box{X - hw, Y - hl, X + hw, Y + hl};
-    const RectPen pen = rectanglePen(plan, *this);
-    const bool cosmetic = ss > 0.5f;
-
-    plan.pen(colorFrame, pen.width, cosmetic);
-    if (distance > 1)
-        addLeads(plan, quarter, X, Y, box, leadLength(plan, 2 * qint64(distance), es));
-    if (borderSelectionOn)
-        addRectangleBorder(plan, *this, box, pen.wi);
+    const Centre c{centerX, centerY};
+    const qint64 halfWidth = plan.scaled(3.0);
+    const qint64 halfLength = plan.scaled(double(size));
+    const Box box = plan.axialBox(c, halfLength, halfWidth);
+    const qint64 frameWidth = startRectangle(plan, *this, c, box);
     const QColor fill = fillSelectionOn ? fillSelectionColor : colorFill;
     if (widthFrameMode != 0)
-        plan.fillRect(box.left, box.top, box.right - box.left, box.bottom - box.top, fill);
-    plan.pen(colorFrame, pen.width, cosmetic);
-    if (isTransparent(widthFrameMode != 0 ? fill : colorFill) || double(es) * double(ss) > 0.5)
+        plan.fillRect(box, fill);
+    plan.pen(colorFrame, frameWidth, plan.ss > 0.5f);
+    if (isTransparent(widthFrameMode != 0 ? fill : colorFill) || double(plan.es) * double(plan.ss) > 0.5)
         addFrame(plan, box);
     plan.run();
 }
 
 void CSchTableKA_State::drawMaskHexagonCylinder(QPainter* painter)
 {
-    const float es = elementScale;
-    const float ss = schemeScale;
-    DrawPlan plan(painter, es, ss);
+    DrawPlan plan(painter, *this);
     if (!plan.ok())
         return;
-    const bool quarter = isQuarter(turnOf(rotation));
-    const qint64 X = centerX;
-    const qint64 Y = centerY;
-    qint64 u = 0;
-    qint64 hw = 0;
-    if (maskValue == 6) {
-        u = plan.trunc(2.0 * es);
-        hw = plan.trunc(3.0 * es);
+    const Centre c{centerX, centerY};
+    // The slanted corners take `corner` of the length at each end.
+    qint64 corner = 0;
+    qint64 halfWidth = 0;
+    if (Mask(maskValue) == Mask::Cylinder) {
+        corner = plan.scaled(2.0);
+        halfWidth = plan.scaled(3.0);
     } else {
-        hw = plan.trunc(double(es) * double(size));
-        u = plan.trunc(double(size) * 0.5 * double(es));
+        halfWidth = plan.trunc(double(plan.es) * double(size));
+        corner = plan.scaled(double(size) * 0.5);
     }
-    const qint64 hl = plan.trunc(double(qint64(size) + u) * double(es));
-    const Box box = quarter ? Box{X - hl, Y - hw, X + hl, Y + hw} : Box{X - hw, Y - hl, X + hw, Y + hl};
-    const RectPen pen = rectanglePen(plan, *this);
-    const bool cosmetic = ss > 0.5f;
-
-    plan.pen(colorFrame, pen.width, cosmetic);
-    if (distance > 1)
-        addLeads(plan, quarter, X, Y, box, leadLength(plan, 2 * qint64(distance), es));
-    if (borderSelectionOn)
-        addRectangleBorder(plan, *this, box, pen.wi);
+    const qint64 halfLength = plan.scaled(double(qint64(size) + corner));
+    const Box box = plan.axialBox(c, halfLength, halfWidth);
+    const qint64 frameWidth = startRectangle(plan, *this, c, box);
     if (widthFrameMode != 0) {
-        plan.pen(colorFrame, pen.width, cosmetic);
+        plan.pen(colorFrame, frameWidth, plan.ss > 0.5f);
         plan.brush(QBrush(fillSelectionOn ? fillSelectionColor : colorFill));
-        auto pt = [](qint64 x, qint64 y) { return QPointF(double(x), double(y)); };
-        if (!quarter) {
-            plan.polygon({pt(X, box.top), pt(box.left, box.top + u), pt(box.left, box.bottom - u),
-                          pt(X, box.bottom), pt(box.right, box.bottom - u), pt(box.right, box.top + u),
-                          pt(X, box.top)});
-        } else {
-            plan.polygon({pt(box.left, Y), pt(box.left + u, box.top), pt(box.right - u, box.top),
-                          pt(box.right, Y), pt(box.right - u, box.bottom), pt(box.left + u, box.bottom),
-                          pt(box.left, Y)});
-        }
+        const qint64 low = plan.alongLow(box);
+        const qint64 high = plan.alongHigh(box);
+        const qint64 side1 = plan.acrossLow(box);
+        const qint64 side2 = plan.acrossHigh(box);
+        const qint64 axis = plan.across(c);
+        plan.polygon({plan.at(low, axis), plan.at(low + corner, side1), plan.at(high - corner, side1),
+                      plan.at(high, axis), plan.at(high - corner, side2), plan.at(low + corner, side2),
+                      plan.at(low, axis)});
     }
     plan.run();
 }
 
 void CSchTableKA_State::drawMaskRhombVN(QPainter* painter)
 {
-    const float es = elementScale;
-    const float ss = schemeScale;
-    DrawPlan plan(painter, es, ss);
+    DrawPlan plan(painter, *this);
     if (!plan.ok())
         return;
-    const bool quarter = isQuarter(turnOf(rotation));
-    const qint64 X = centerX;
-    const qint64 Y = centerY;
-    const double S = enlargedSize(size, es, ss);
-    const qint64 k = plan.trunc(S * double(es) + 0.1);
-    const Box box{X - k, Y - k, X + k, Y + k};
+    const float es = plan.es;
+    const float ss = plan.ss;
+    const Centre c{centerX, centerY};
+    const double side = enlargedSize(size, es, ss);
+    const qint64 half = plan.trunc(side * double(es) + 0.1);
+    const Box box{c.x - half, c.y - half, c.x + half, c.y + half};
     const QColor fill = fillSelectionOn ? fillSelectionColor : colorFill;
-    auto pt = [](qint64 x, qint64 y) { return QPointF(double(x), double(y)); };
 
     if (widthFrameMode != 0) {
         QPen fresh;
         fresh.setWidth(0);
         plan.setPen(fresh);
         plan.brush(QBrush(fill));
-        plan.polygon({pt(box.left, Y), pt(X, box.top), pt(box.right, Y), pt(X, box.bottom), pt(box.left, Y)});
+        plan.polygon({pt(box.left, c.y), pt(c.x, box.top), pt(box.right, c.y), pt(c.x, box.bottom),
+                      pt(box.left, c.y)});
     }
-    const float w0 = getLineWidthFromScale(widthFrame);
-    double w = w0;
+    const float scaledFrame = getLineWidthFromScale(widthFrame);
+    double frameWidth = scaledFrame;
     if (ss > 1.0f)
-        w += double(ss) - 0.5;
+        frameWidth += double(ss) - 0.5;
     if (widthFrameMode != 0 && ss > 0.5f && ss < 1.0f)
-        w = 1.0;
+        frameWidth = 1.0;
     const bool cosmetic = ss > 0.5f;
     if (borderSelectionOn) {
-        const qint64 b = borderSelectionWidth < 1 ? 1 : borderSelectionWidth;
-        qint64 bw = ss > 1.0f ? plan.trunc((double(ss) - 1.0) * double(b)) + b
-                              : plan.trunc(scaledWidth(b, es, ss));
-        bw = std::max<qint64>(bw, 1);
-        plan.pen(borderSelectionColor, bw, cosmetic);
-        const qint64 o1 = b - (plan.trunc(w0) == 1 ? 1 : 0);
-        const qint64 o2 = b - (ss > 1.1f ? 1 : 0);
-        plan.line(box.left - o1, Y, X, box.top - o1);
-        plan.line(X, box.top - o1, box.right + o2, Y);
-        plan.line(box.right + o2, Y, X, box.bottom + o2);
-        plan.line(X, box.bottom + o2, box.left - o1, Y);
+        const qint64 base = selectionBase(*this);
+        plan.pen(borderSelectionColor, selectionPenWidth(plan, base), cosmetic);
+        addRhomb(plan, c, box, base - (plan.trunc(scaledFrame) == 1 ? 1 : 0), base - (ss > 1.1f ? 1 : 0));
     }
     if (widthFrameMode != 0) {
-        plan.pen(colorFrame, ss <= 0.5f ? 1 : plan.trunc(w), cosmetic);
-        if (isTransparent(fill) || double(es) * double(ss) > 0.33) {
-            plan.line(box.left, Y, X, box.top);
-            plan.line(X, box.top, box.right, Y);
-            plan.line(box.right, Y, X, box.bottom);
-            plan.line(X, box.bottom, box.left, Y);
-        }
+        plan.pen(colorFrame, ss <= 0.5f ? 1 : plan.trunc(frameWidth), cosmetic);
+        if (isTransparent(fill) || double(es) * double(ss) > 0.33)
+            addRhomb(plan, c, box);
         if (distance > 1)
-            addLeads(plan, quarter, X, Y, box, leadLength(plan, 4 * (qint64(distance) - 2) + 2, es));
-        if (maskValue == 16) {
-            if (!quarter) {
-                plan.line(box.left, box.top, box.right, box.top);
-                plan.line(box.left, box.bottom, box.right, box.bottom);
-            } else {
-                plan.line(box.left, box.top, box.left, box.bottom);
-                plan.line(box.right, box.top, box.right, box.bottom);
-            }
+            addLeads(plan, c, box, plan.scaled(double(squareLeads(distance) - 1)));
+        if (Mask(maskValue) == Mask::VN) {
+            // The high-voltage mark closes the rhomb's box at both ends.
+            addBar(plan, plan.alongLow(box), plan.across(c), half);
+            addBar(plan, plan.alongHigh(box), plan.across(c), half);
         }
     }
     plan.run();
@@ -1089,99 +1116,107 @@ void CSchTableKA_State::drawMaskRhombVN(QPainter* painter)
 
 namespace {
 
-// Selection border of the bar and circle-line masks: a square of side 2H.
-void addBarBorder(DrawPlan& plan, const CSchTableKA_State& s, qint64 X, qint64 Y, qint64 H)
+// Selection border of the bar and circle-line masks: a square around the
+// centre, `half` either side.
+void addBarBorder(DrawPlan& plan, const CSchTableKA_State& s, const Centre& c, qint64 half)
 {
-    const float es = s.elementScale;
-    const float ss = s.schemeScale;
-    const double b = double(s.borderSelectionWidth) * double(es);
-    const double bb = std::max(1.0, b);
-    const double w = ss > 1.0f ? double(plan.trunc((double(ss) - 1.0) * bb)) + bb : b + 0.9;
-    plan.pen(s.borderSelectionColor, plan.trunc(std::max(w, 1.0)), true);
+    const float ss = plan.ss;
+    const double base = double(s.borderSelectionWidth) * double(plan.es);
+    const double atLeastOne = std::max(1.0, base);
+    const double penWidth = ss > 1.0f ? double(plan.trunc((double(ss) - 1.0) * atLeastOne)) + atLeastOne : base + 0.9;
+    plan.pen(s.borderSelectionColor, plan.trunc(std::max(penWidth, 1.0)), true);
     plan.brush(QBrush(Qt::NoBrush));
-    plan.rect(X - H, Y - H, 2 * H, 2 * H);
+    plan.rect(c.x - half, c.y - half, 2 * half, 2 * half);
 }
 
 // Frame pen of the bar masks and of the plain circle-line mask.
 qint64 barPenWidth(DrawPlan& plan, CSchTableKA_State& s, bool thinWhenTiny)
 {
-    const float ss = s.schemeScale;
-    double w = s.getLineWidthFromScale(s.widthFrame);
+    const float ss = plan.ss;
+    double penWidth = s.getLineWidthFromScale(s.widthFrame);
     if (ss > 1.0f)
-        w += double(ss) - 0.5;
+        penWidth += double(ss) - 0.5;
     if ((s.widthFrame == 1 && ss < 1.0f) || (thinWhenTiny && s.widthFrame > 1 && ss < 0.5f))
         return 1;
-    return plan.trunc(w);
+    return plan.trunc(penWidth);
 }
 
-} // namespace
-
-namespace {
-
-// The bar masks: fixed-contact bars (disconnect lines) or a cross with an
-// optional bar (line-cross), around the shifted centre.
-void drawBarMask(CSchTableKA_State& s, QPainter* painter, bool lineCross)
+// What the bar and circle-line masks share: the bars' half-length, how far
+// the bars stand from the centre, and the leads around that span.
+struct BarSpan
 {
-    const float es = s.elementScale;
-    DrawPlan plan(painter, es, s.schemeScale);
-    if (!plan.ok())
-        return;
-    const Turn turn = turnOf(s.rotation);
-    const bool quarter = isQuarter(turn);
-    qint64 X = 0;
-    qint64 Y = 0;
-    centre(plan, s, quarter, true, &X, &Y);
-    const qint64 d = plan.trunc(3.0 * es);
-    const qint64 H = plan.trunc(double(s.size) * double(es)) + d;
-    if (s.borderSelectionOn)
-        addBarBorder(plan, s, X, Y, H);
-    plan.pen(s.colorFrame, barPenWidth(plan, s, false), true);
+    qint64 barHalf;
+    qint64 reach;
+};
 
-    // Signs along the axis (+1 toward Y + H, or X + H for a quarter turn).
-    // Disconnect lines: the first bar, which is the one-bar mask's; an
-    // earthing switch has it at the other end. Line-cross: the end of the
-    // bar, opposite the cross.
-    int sign = 0;
+BarSpan barSpan(DrawPlan& plan, const CSchTableKA_State& s)
+{
+    const qint64 barHalf = plan.scaled(3.0);
+    return BarSpan{barHalf, plan.scaled(double(s.size)) + barHalf};
+}
+
+// The end that turns with the apparatus: -1 toward the top of the unturned
+// symbol (low coordinates), +1 toward its foot, 0 for unlisted rotations.
+int footSign(Turn turn)
+{
     switch (turn) {
     case Turn::Zero:
     case Turn::Minus90:
-        sign = -1;
-        break;
+        return -1;
     case Turn::Half:
     case Turn::Plus90:
-        sign = +1;
-        break;
+        return +1;
     case Turn::Other:
         break;
     }
-    const qint64 axis = quarter ? X : Y;
-    auto bar = [&](qint64 at) {
-        if (quarter)
-            addBar(plan, false, at, Y, d);
-        else
-            addBar(plan, true, X, at, d);
-    };
-    if (!lineCross) {
-        if (s.kaType == 5)
+    return 0;
+}
+
+// The bar masks: fixed-contact bars (disconnect lines) or a cross with an
+// optional bar (line-cross), around the shifted centre.
+enum class BarForm { Lines, LineCross };
+
+void drawBarMask(CSchTableKA_State& s, QPainter* painter, BarForm form)
+{
+    DrawPlan plan(painter, s);
+    if (!plan.ok())
+        return;
+    const Centre c = centre(plan, s, true);
+    const BarSpan span = barSpan(plan, s);
+    if (s.borderSelectionOn)
+        addBarBorder(plan, s, c, span.reach);
+    plan.pen(s.colorFrame, barPenWidth(plan, s, false), true);
+
+    // Disconnect lines: the first bar, which is the one-bar mask's; an
+    // earthing switch has it at the other end. Line-cross: the end of the
+    // bar, opposite the cross.
+    int sign = footSign(plan.turn);
+    const qint64 mid = plan.along(c);
+    const qint64 axis = plan.across(c);
+    const auto mask = Mask(s.maskValue);
+    auto bar = [&](qint64 at) { addBar(plan, at, axis, span.barHalf); };
+    if (form == BarForm::Lines) {
+        if (ApparatusType(s.kaType) == ApparatusType::GroundDisconnector)
             sign = -sign;
         if (sign != 0) {
-            bar(axis + sign * H);
-            if (s.maskValue != 9)
-                bar(axis - sign * H);
+            bar(mid + sign * span.reach);
+            if (mask != Mask::DisconnectOneLine)
+                bar(mid - sign * span.reach);
         }
     } else {
         // Unlisted rotations put the cross at the top and draw no bar.
-        const qint64 at = axis + (sign != 0 ? sign : -1) * H;
-        const qint64 cx = quarter ? at : X;
-        const qint64 cy = quarter ? Y : at;
-        plan.line(cx - d, cy - d, cx + d, cy + d);
-        plan.line(cx - d, cy + d, cx + d, cy - d);
-        if (s.maskValue == 15 && sign != 0)
-            bar(axis - sign * H);
+        const QPointF cross = plan.at(mid + (sign != 0 ? sign : -1) * span.reach, axis);
+        const qint64 cx = qint64(cross.x());
+        const qint64 cy = qint64(cross.y());
+        const qint64 arm = span.barHalf;
+        plan.line(cx - arm, cy - arm, cx + arm, cy + arm);
+        plan.line(cx - arm, cy + arm, cx + arm, cy - arm);
+        if (mask == Mask::DisconnectLineCross && sign != 0)
+            bar(mid - sign * span.reach);
     }
     if (s.distance >= 3)
-        addLeads(plan, quarter, X, Y, Box{X - H, Y - H, X + H, Y + H},
-                 leadLength(plan, 4 * (qint64(s.distance) - 2) - 1, es));
+        addLeads(plan, c, Box{c.x - span.reach, c.y - span.reach, c.x + span.reach, c.y + span.reach},
+                 plan.scaled(double(barLeads(s.distance))));
     plan.run();
 }
 
@@ -1189,88 +1224,79 @@ void drawBarMask(CSchTableKA_State& s, QPainter* painter, bool lineCross)
 
 void CSchTableKA_State::drawMaskDisconnectLines(QPainter* painter)
 {
-    drawBarMask(*this, painter, false);
+    drawBarMask(*this, painter, BarForm::Lines);
 }
 
 void CSchTableKA_State::drawMaskDisconnectLine_Cross(QPainter* painter)
 {
-    drawBarMask(*this, painter, true);
+    drawBarMask(*this, painter, BarForm::LineCross);
 }
 
 namespace {
 
 void drawCircleLine(CSchTableKA_State& s, QPainter* painter, bool earthing)
 {
-    const float es = s.elementScale;
-    const float ss = s.schemeScale;
-    DrawPlan plan(painter, es, ss);
+    DrawPlan plan(painter, s);
     if (!plan.ok())
         return;
-    const Turn turn = turnOf(s.rotation);
-    const bool quarter = isQuarter(turn);
-    const qint64 X = s.centerX;
-    const qint64 Y = s.centerY;
-    const qint64 d = plan.trunc(3.0 * es);
-    const qint64 H = plan.trunc(double(s.size) * double(es)) + d;
-    const double r = double(s.diametr) * double(es);
-    const int code = s.maskValue;
+    const Centre c{s.centerX, s.centerY};
+    const BarSpan span = barSpan(plan, s);
+    const double radius = double(s.diametr) * double(plan.es);
+    const auto mask = Mask(s.maskValue);
 
     if (s.borderSelectionOn)
-        addBarBorder(plan, s, X, Y, H);
+        addBarBorder(plan, s, c, span.reach);
     if (earthing)
         plan.pen(s.colorFrame, plan.trunc(s.getLineWidthFromScale(s.widthFrame)), false);
     else
         plan.pen(s.colorFrame, barPenWidth(plan, s, true), true);
-    const bool white = earthing ? code == 10 : (code == 10 || code == 11);
+    const bool white = mask == Mask::DisconnectCircleLine || (!earthing && mask == Mask::DisconnectCircleLine2);
     plan.brush(QBrush(white ? QColor(Qt::white) : s.colorFill));
 
-    // Positions along the axis (Y, or X for a quarter turn). `end` is the
-    // sign of the end that holds the code 10 bar and the second circle; the
-    // first circle sits 2 pixels inside the other end (inside this one for
-    // code 11 of the plain mask, whose bar is at the other end).
-    const qint64 axis = quarter ? X : Y;
+    // Positions along the axis. `end` is the sign of the end that holds the
+    // circle-line bar and the second circle; the first circle sits 2 pixels
+    // inside the other end (inside this one for the plain mask's second
+    // circle-line form, whose bar is at the other end).
+    const qint64 mid = plan.along(c);
+    const qint64 axis = plan.across(c);
+    const qint64 reach = span.reach;
     QVarLengthArray<qint64, 2> bars;
     qint64 first = 0;
     int end = 0;
     if (!earthing) {
-        end = (turn == Turn::Half || turn == Turn::Plus90) ? +1 : -1;
-        if (code == 10)
-            bars.append(axis + end * H);
-        else if (code == 11)
-            bars.append(axis - end * H);
-        else if (code == 12)
-            bars << axis + (turn == Turn::Half ? H : -H) << axis - (turn == Turn::Half ? H : -H);
-        first = code == 11 ? axis + end * (H - 2) : axis - end * (H - 2);
+        end = footSign(plan.turn) == +1 ? +1 : -1;
+        if (mask == Mask::DisconnectCircleLine)
+            bars.append(mid + end * reach);
+        else if (mask == Mask::DisconnectCircleLine2)
+            bars.append(mid - end * reach);
+        else if (mask == Mask::DisconnectCircle1)
+            bars << mid + (plan.turn == Turn::Half ? reach : -reach)
+                 << mid - (plan.turn == Turn::Half ? reach : -reach);
+        first = mask == Mask::DisconnectCircleLine2 ? mid + end * (reach - 2) : mid - end * (reach - 2);
     } else {
-        end = (turn == Turn::Zero || turn == Turn::Minus90) ? +1 : -1;
-        if (code == 10)
-            bars.append(axis + end * H);
-        first = axis - end * (H - 2);
+        end = footSign(plan.turn) == -1 ? +1 : -1;
+        if (mask == Mask::DisconnectCircleLine)
+            bars.append(mid + end * reach);
+        first = mid - end * (reach - 2);
     }
-    const qint64 second = axis + end * H;
+    const qint64 second = mid + end * reach;
 
-    for (const qint64 at : bars) {
-        if (quarter)
-            addBar(plan, false, at, Y, d);
-        else
-            addBar(plan, true, X, at, d);
-    }
+    for (const qint64 at : bars)
+        addBar(plan, at, axis, span.barHalf);
     auto circle = [&](qint64 at) {
-        const double cx = double(quarter ? at : X);
-        const double cy = double(quarter ? Y : at);
+        const QPointF centrePoint = plan.at(at, axis);
         plan.antialias(true);
-        plan.ellipse(cx - r, cy - r, 2.0 * r, 2.0 * r);
+        plan.ellipse(centrePoint.x() - radius, centrePoint.y() - radius, 2.0 * radius, 2.0 * radius);
         plan.antialias(false);
     };
     circle(first);
-    if (code == 12 || code == 13)
+    if (mask == Mask::DisconnectCircle1 || mask == Mask::DisconnectCircle2)
         circle(second);
 
     if (s.distance >= 3) {
-        const qint64 L = leadLength(plan, 4 * (qint64(s.distance) - 2) - 1, es);
-        const qint64 lo = plan.trunc(double(axis - H) - double(es));
-        const qint64 hi = plan.trunc(double(lo + 2 * H) + 2.0 * double(es));
-        addLeads(plan, quarter, X, Y, Box{lo, lo, hi, hi}, L);
+        const qint64 low = plan.trunc(double(mid - reach) - double(plan.es));
+        const qint64 high = plan.trunc(double(low + 2 * reach) + 2.0 * double(plan.es));
+        addLeads(plan, c, Box{low, low, high, high}, plan.scaled(double(barLeads(s.distance))));
     }
     plan.run();
 }
@@ -1292,29 +1318,29 @@ void CSchTableKA_State::drawMaskDisconnectCircleLine_Ground(QPainter* painter)
 
 namespace {
 
-// The contact pen's unrounded width w and its integer width.
+// The contact pen's unrounded width and its integer width.
 struct ContactPen
 {
-    double w;
+    double exact;
     qint64 width;
 };
 
 ContactPen contactPen(DrawPlan& plan, const CSchTableKA_State& s, qint64 base, bool slanted)
 {
-    const float ss = s.schemeScale;
-    double w = scaledWidth(base, s.elementScale, ss);
+    const float ss = plan.ss;
+    double exact = scaledWidth(base, plan.es, ss);
     if (slanted)
-        w += 0.5;
+        exact += 0.5;
     if (ss > 1.0f)
-        w += double(ss) - 0.5;
+        exact += double(ss) - 0.5;
     qint64 width = 0;
     if (s.widthCross == 1)
-        width = ss < 1.0f ? 1 : plan.trunc(w);
+        width = ss < 1.0f ? 1 : plan.trunc(exact);
     else if (s.widthCross > 1)
-        width = ss < 0.5f ? 1 : plan.trunc(w);
+        width = ss < 0.5f ? 1 : plan.trunc(exact);
     else
-        width = plan.trunc(w);
-    return ContactPen{w, width};
+        width = plan.trunc(exact);
+    return ContactPen{exact, width};
 }
 
 void writeEnds(int* x1, int* y1, int* x2, int* y2, qint64 ax, qint64 ay, qint64 bx, qint64 by)
@@ -1331,130 +1357,117 @@ void writeEnds(int* x1, int* y1, int* x2, int* y2, qint64 ax, qint64 ay, qint64 
 }
 
 // Cross (across the axis) and longitudinal (along it) contacts.
-void drawStraight(CSchTableKA_State& s, QPainter* painter, bool along, int* x1, int* y1, int* x2, int* y2)
+enum class Lie { Across, Along };
+
+void drawStraight(CSchTableKA_State& s, QPainter* painter, Lie lie, int* x1, int* y1, int* x2, int* y2)
 {
-    const float es = s.elementScale;
-    const float ss = s.schemeScale;
-    DrawPlan plan(painter, es, ss);
+    const bool along = lie == Lie::Along;
+    DrawPlan plan(painter, s);
     if (!plan.ok())
         return;
-    const int mask = s.maskValue;
-    if (double(es) * double(ss) < 0.5 && (mask == 1 || mask == 3 || mask == 16))
+    const auto mask = Mask(s.maskValue);
+    if (double(plan.es) * double(plan.ss) < 0.5 && (mask == Mask::Square || mask == Mask::Rhomb || mask == Mask::VN))
         return;
-    const bool quarter = isQuarter(turnOf(s.rotation));
-    const ContactPen pen = contactPen(plan, s, along && mask == 17 ? s.widthFrame : s.widthCross, false);
-    qint64 hl = 0;
-    if (mask == 1) {
-        const qint64 half = plan.trunc(pen.w) / 2;
-        hl = s.size == 9 ? plan.trunc(double(6 - half) * double(es))
-                         : plan.trunc(double(qint64(s.size) - half - 2) * double(es));
+    const ContactPen pen = contactPen(plan, s, along && mask == Mask::Solid ? s.widthFrame : s.widthCross, false);
+    qint64 halfLength = 0;
+    if (mask == Mask::Square) {
+        const qint64 halfPen = plan.trunc(pen.exact) / 2;
+        halfLength = s.size == 9 ? plan.scaled(double(6 - halfPen))
+                                 : plan.scaled(double(qint64(s.size) - halfPen - 2));
     } else {
-        hl = plan.trunc(double(s.heigthCross) * double(es));
+        halfLength = plan.scaled(double(s.heigthCross));
     }
-    qint64 X = 0;
-    qint64 Y = 0;
-    centre(plan, s, quarter, true, &X, &Y);
+    const Centre c = centre(plan, s, true);
     plan.pen(s.colorCross, pen.width, true);
-    const bool horizontal = along == quarter;
-    const qint64 ax = horizontal ? X - hl : X;
-    const qint64 ay = horizontal ? Y : Y - hl;
-    const qint64 bx = horizontal ? X + hl : X;
-    const qint64 by = horizontal ? Y : Y + hl;
+    const bool horizontal = along == plan.quarter;
+    const qint64 ax = horizontal ? c.x - halfLength : c.x;
+    const qint64 ay = horizontal ? c.y : c.y - halfLength;
+    const qint64 bx = horizontal ? c.x + halfLength : c.x;
+    const qint64 by = horizontal ? c.y : c.y + halfLength;
     plan.line(ax, ay, bx, by);
     if (plan.run())
         writeEnds(x1, y1, x2, y2, ax, ay, bx, by);
 }
 
-// The slanted knife from pivot p1 to tip p2, and its short extension from the
-// pivot outward to e.
-void drawSlanted(CSchTableKA_State& s, QPainter* painter, bool earthing, int* x1, int* y1, int* x2, int* y2)
+// The knife of a slanted contact: from its pivot to its tip, and the short
+// extension from the pivot outward.
+struct Knife
 {
-    const float es = s.elementScale;
-    DrawPlan plan(painter, es, s.schemeScale);
-    if (!plan.ok())
-        return;
-    const Turn turn = turnOf(s.rotation);
-    const bool quarter = isQuarter(turn);
-    const bool m = s.mirror;
-    const qint64 L = s.maskValue == 1 ? plan.trunc(double(qint64(s.size) - 2) * double(es))
-                                      : plan.trunc(double(s.heigthCross) * double(es));
-    const qint64 o = s.maskValue == 10 ? plan.trunc(3.0 * es) : 0;
-    const qint64 sz = plan.trunc(double(s.size) * double(es));
-    qint64 X = 0;
-    qint64 Y = 0;
-    centre(plan, s, quarter, !earthing, &X, &Y);
+    qint64 pivotX, pivotY, tipX, tipY, outX, outY;
+};
 
-    qint64 p1x, p1y, p2x, p2y, ex, ey;
-    if (!earthing) {
-        switch (turn) {
-        case Turn::Half:
-            p1x = X, p1y = Y - sz, p2x = m ? X - L : X + L, p2y = Y + L - o, ex = X, ey = Y - sz - 3;
-            break;
-        case Turn::Minus90:
-            p1x = X + sz, p1y = Y, p2x = X - L + o + 1, p2y = m ? Y - L : Y + L, ex = X + sz + 3, ey = Y;
-            break;
-        case Turn::Plus90:
-            p1x = X - sz, p1y = Y, p2x = X + L - o - 1, p2y = m ? Y + L : Y - L, ex = X - sz - 3, ey = Y;
-            break;
-        default:
-            p1x = X, p1y = Y + sz, p2x = m ? X + L : X - L, p2y = Y - L + o, ex = X, ey = Y + sz + 3;
-            break;
-        }
-    } else {
-        switch (turn) {
-        case Turn::Half:
-            p1x = X, p1y = Y + L, p2x = m ? X - L : X + L, p2y = Y - sz + 1, ex = X, ey = Y + L + 3;
-            break;
-        case Turn::Plus90:
-            p1x = X + sz, p1y = Y, p2x = X - L + o + 1, p2y = m ? Y + L : Y - L, ex = X + sz + 3, ey = Y;
-            break;
-        case Turn::Minus90:
-            p1x = X - sz, p1y = Y, p2x = X + L - o - 1, p2y = m ? Y - L : Y + L, ex = X - sz - 3, ey = Y;
-            break;
-        default:
-            p1x = X, p1y = Y - L, p2x = m ? X + L : X - L, p2y = Y + sz - 1, ex = X, ey = Y - L - 3;
-            break;
-        }
+Knife knifeOf(DrawPlan& plan, const CSchTableKA_State& s, bool earthing)
+{
+    const bool m = s.mirror;
+    const qint64 length = Mask(s.maskValue) == Mask::Square ? plan.scaled(double(qint64(s.size) - 2))
+                                                            : plan.scaled(double(s.heigthCross));
+    const qint64 inset = Mask(s.maskValue) == Mask::DisconnectCircleLine ? plan.scaled(3.0) : 0;
+    const qint64 reach = plan.scaled(double(s.size));
+    const Centre c = centre(plan, s, !earthing);
+    const qint64 X = c.x;
+    const qint64 Y = c.y;
+    // Turned a quarter, the earthing knife lies as the plain one turned the
+    // other way.
+    Turn turn = plan.turn;
+    if (earthing && plan.quarter)
+        turn = turn == Turn::Plus90 ? Turn::Minus90 : Turn::Plus90;
+    switch (turn) {
+    case Turn::Half:
+        if (earthing)
+            return Knife{X, Y + length, m ? X - length : X + length, Y - reach + 1, X, Y + length + 3};
+        return Knife{X, Y - reach, m ? X - length : X + length, Y + length - inset, X, Y - reach - 3};
+    case Turn::Minus90:
+        return Knife{X + reach, Y, X - length + inset + 1, (m != earthing) ? Y - length : Y + length, X + reach + 3, Y};
+    case Turn::Plus90:
+        return Knife{X - reach, Y, X + length - inset - 1, (m != earthing) ? Y + length : Y - length, X - reach - 3, Y};
+    default:
+        if (earthing)
+            return Knife{X, Y - length, m ? X + length : X - length, Y + reach - 1, X, Y - length - 3};
+        return Knife{X, Y + reach, m ? X + length : X - length, Y - length + inset, X, Y + reach + 3};
     }
-    plan.pen(s.colorCross, contactPen(plan, s, s.widthCross, true).width, true);
-    plan.antialias(false);
-    plan.line(p1x, p1y, p2x, p2y);
-    if (earthing || s.maskValue == 9)
-        plan.line(p1x, p1y, ex, ey);
-    if (plan.run())
-        writeEnds(x1, y1, x2, y2, p1x, p1y, p2x, p2y);
 }
 
-void drawArrowBar(CSchTableKA_State& s, QPainter* painter, int direction)
+void drawSlanted(CSchTableKA_State& s, QPainter* painter, bool earthing, int* x1, int* y1, int* x2, int* y2)
 {
-    const float es = s.elementScale;
-    DrawPlan plan(painter, es, s.schemeScale);
+    DrawPlan plan(painter, s);
     if (!plan.ok())
         return;
-    const bool quarter = isQuarter(turnOf(s.rotation));
-    const qint64 b = std::max<qint64>(plan.trunc(1.5 * es), 1);
-    const qint64 hl = plan.trunc(double(s.heigthCross) * double(es));
-    const qint64 X = s.centerX;
-    const qint64 Y = s.centerY;
-    const Box box = quarter ? Box{X - b, Y - hl, X + b, Y + hl} : Box{X - hl, Y - b, X + hl, Y + b};
+    const Knife k = knifeOf(plan, s, earthing);
+    plan.pen(s.colorCross, contactPen(plan, s, s.widthCross, true).width, true);
+    plan.antialias(false);
+    plan.line(k.pivotX, k.pivotY, k.tipX, k.tipY);
+    if (earthing || Mask(s.maskValue) == Mask::DisconnectOneLine)
+        plan.line(k.pivotX, k.pivotY, k.outX, k.outY);
+    if (plan.run())
+        writeEnds(x1, y1, x2, y2, k.pivotX, k.pivotY, k.tipX, k.tipY);
+}
+
+void drawArrowBar(CSchTableKA_State& s, QPainter* painter, Contact direction)
+{
+    DrawPlan plan(painter, s);
+    if (!plan.ok())
+        return;
+    const qint64 halfWidth = std::max<qint64>(plan.scaled(1.5), 1);
+    const qint64 halfLength = plan.scaled(double(s.heigthCross));
+    const Box box = plan.axialBox(Centre{s.centerX, s.centerY}, halfWidth, halfLength);
     if (s.widthFrameMode != 0)
-        plan.fillRect(box.left, box.top, box.right - box.left, box.bottom - box.top, s.colorFill);
+        plan.fillRect(box, s.colorFill);
     plan.pen(s.colorFrame, plan.trunc(s.getLineWidthFromScale(s.widthFrame)), false);
     addFrame(plan, box);
     if (plan.run())
-        s.drawArrow_UpDown(painter, int(box.left), int(box.top), int(box.right), int(box.bottom), direction);
+        s.drawArrow_UpDown(painter, int(box.left), int(box.top), int(box.right), int(box.bottom), int(direction));
 }
 
 } // namespace
 
 void CSchTableKA_State::drawCrossCross(QPainter* painter, int* x1, int* y1, int* x2, int* y2)
 {
-    drawStraight(*this, painter, false, x1, y1, x2, y2);
+    drawStraight(*this, painter, Lie::Across, x1, y1, x2, y2);
 }
 
 void CSchTableKA_State::drawCrossLongitudial(QPainter* painter, int* x1, int* y1, int* x2, int* y2)
 {
-    drawStraight(*this, painter, true, x1, y1, x2, y2);
+    drawStraight(*this, painter, Lie::Along, x1, y1, x2, y2);
 }
 
 void CSchTableKA_State::drawCrossDiag30(QPainter* painter, int* x1, int* y1, int* x2, int* y2)
@@ -1469,58 +1482,34 @@ void CSchTableKA_State::drawCrossDiag30_Ground(QPainter* painter, int* x1, int* 
 
 void CSchTableKA_State::drawCrossArrowUp(QPainter* painter)
 {
-    drawArrowBar(*this, painter, 4);
+    drawArrowBar(*this, painter, Contact::ArrowUp);
 }
 
 void CSchTableKA_State::drawCrossArrowDown(QPainter* painter)
 {
-    drawArrowBar(*this, painter, 5);
+    drawArrowBar(*this, painter, Contact::ArrowDown);
 }
 
 void CSchTableKA_State::drawArrow_UpDown(QPainter* painter, int l, int t, int r, int b, int direction)
 {
-    if (direction != 4 && direction != 5)
+    const auto contact = Contact(direction);
+    if (contact != Contact::ArrowUp && contact != Contact::ArrowDown)
         return;
-    const float es = elementScale;
-    DrawPlan plan(painter, es, schemeScale);
+    DrawPlan plan(painter, *this);
     if (!plan.ok())
         return;
-    const qint64 a = plan.trunc(4.0 * es);
-    const qint64 X = centerX;
-    const qint64 Y = centerY;
-    enum Head { Up, Down, Left, Right } head = Right;
-    const bool flip = (direction == 5) != mirror;
-    switch (turnOf(rotation)) {
-    case Turn::Half:
-        head = flip ? Right : Left;
-        break;
-    case Turn::Plus90:
-        head = flip ? Down : Up;
-        break;
-    case Turn::Minus90:
-        head = flip ? Up : Down;
-        break;
-    default:
-        head = flip ? Left : Right;
-        break;
-    }
+    const qint64 head = plan.scaled(4.0);
+    const bool flip = (contact == Contact::ArrowDown) != mirror;
+    // The head points across the axis, toward the high side or the low one.
+    const bool toHigh = (plan.turn == Turn::Half || plan.turn == Turn::Plus90) == flip;
+    const qint64 low = plan.quarter ? t : l;
+    const qint64 high = plan.quarter ? b : r;
+    const qint64 base = toHigh ? high : low;
+    const qint64 tip = toHigh ? high + head : low - head;
+    const qint64 mid = plan.along(Centre{centerX, centerY});
     plan.brush(QBrush(colorFill));
     plan.pen(colorFrame, plan.trunc(getLineWidthFromScale(widthCross)), false, Qt::MiterJoin);
-    auto pt = [](qint64 x, qint64 y) { return QPointF(double(x), double(y)); };
-    switch (head) {
-    case Up:
-        plan.polygon({pt(X, t - a), pt(X - a, t), pt(X + a, t)});
-        break;
-    case Down:
-        plan.polygon({pt(X, b + a), pt(X - a, b), pt(X + a, b)});
-        break;
-    case Left:
-        plan.polygon({pt(l - a, Y), pt(l, Y - a), pt(l, Y + a)});
-        break;
-    case Right:
-        plan.polygon({pt(r + a, Y), pt(r, Y - a), pt(r, Y + a)});
-        break;
-    }
+    plan.polygon({plan.at(mid, tip), plan.at(mid - head, base), plan.at(mid + head, base)});
     plan.run();
 }
 
@@ -1529,41 +1518,40 @@ void CSchTableKA_State::drawArrow_UpDown(QPainter* painter, int l, int t, int r,
 
 void CSchTableKA_State::drawDisconnectorCircuitBreaker(QPainter* painter, int, int x1, int y1, int x2, int y2)
 {
-    const float es = elementScale;
-    DrawPlan plan(painter, es, schemeScale);
+    DrawPlan plan(painter, *this);
     if (!plan.ok())
         return;
-    const qint64 p = plan.trunc(getLineWidthFromScale(4));
-    plan.pen(colorFrame, p, false);
-    const qint64 h = p / 2;
-    const qint64 q = plan.trunc(double(size) * double(es)) / 4;
+    const qint64 penWidth = plan.trunc(getLineWidthFromScale(4));
+    plan.pen(colorFrame, penWidth, false);
+    const qint64 halfPen = penWidth / 2;
+    const qint64 mark = plan.scaled(double(size)) / 4;
     const qint64 X1 = x1, Y1 = y1, X2 = x2, Y2 = y2;
-    const qint64 xlo = std::min(X1, X2) + h;
-    const qint64 xhi = std::max(X1, X2) - h;
-    const qint64 ylo = std::min(Y1, Y2) + h;
-    const qint64 yhi = std::max(Y1, Y2) - h;
+    const qint64 xlo = std::min(X1, X2) + halfPen;
+    const qint64 xhi = std::max(X1, X2) - halfPen;
+    const qint64 ylo = std::min(Y1, Y2) + halfPen;
+    const qint64 yhi = std::max(Y1, Y2) - halfPen;
     const bool horizontal = std::abs(Y1 - Y2) < std::abs(X1 - X2);
     const bool m = mirror;
-    switch (turnOf(rotation)) {
+    switch (plan.turn) {
     case Turn::Half:
         if (horizontal) {
             if (!m)
-                plan.line(xhi, Y1 - h + 1, xhi - q, Y2 - h + 1);
+                plan.line(xhi, Y1 - halfPen + 1, xhi - mark, Y2 - halfPen + 1);
             else
-                plan.line(xlo, Y1 - h + 1, xlo + q, Y2 - h + 1);
+                plan.line(xlo, Y1 - halfPen + 1, xlo + mark, Y2 - halfPen + 1);
         } else {
             if (!m)
-                plan.line(X1 + h, yhi, X2 + h, yhi - q);
+                plan.line(X1 + halfPen, yhi, X2 + halfPen, yhi - mark);
             else
-                plan.line(X1 - h, yhi, X2 - h, yhi - q);
+                plan.line(X1 - halfPen, yhi, X2 - halfPen, yhi - mark);
         }
         break;
     case Turn::Plus90:
         if (!horizontal) {
             if (!m)
-                plan.line(X1 - h + 1, ylo, X2 - h + 1, ylo + q);
+                plan.line(X1 - halfPen + 1, ylo, X2 - halfPen + 1, ylo + mark);
             else
-                plan.line(X1 - h + 1, yhi, X2 - h + 1, yhi - q);
+                plan.line(X1 - halfPen + 1, yhi, X2 - halfPen + 1, yhi - mark);
             break;
         }
         Q_FALLTHROUGH();
@@ -1571,27 +1559,27 @@ void CSchTableKA_State::drawDisconnectorCircuitBreaker(QPainter* painter, int, i
     case Turn::Other:
         if (horizontal) {
             if (!m)
-                plan.line(xhi, Y1 - h, xhi - q, Y2 - h);
+                plan.line(xhi, Y1 - halfPen, xhi - mark, Y2 - halfPen);
             else
-                plan.line(xhi, Y1 + h, xhi - q, Y2 + h);
+                plan.line(xhi, Y1 + halfPen, xhi - mark, Y2 + halfPen);
         } else {
             if (!m)
-                plan.line(X1 - h, ylo, X2 - h, ylo + q);
+                plan.line(X1 - halfPen, ylo, X2 - halfPen, ylo + mark);
             else
-                plan.line(X1 + h, ylo, X2 + h, ylo + q);
+                plan.line(X1 + halfPen, ylo, X2 + halfPen, ylo + mark);
         }
         break;
     case Turn::Minus90:
         if (horizontal) {
             if (!m)
-                plan.line(xlo, Y1 + h, xlo + q, Y2 + h);
+                plan.line(xlo, Y1 + halfPen, xlo + mark, Y2 + halfPen);
             else
-                plan.line(xlo, Y1 - h, xlo + q, Y2 - h);
+                plan.line(xlo, Y1 - halfPen, xlo + mark, Y2 - halfPen);
         } else {
             if (!m)
-                plan.line(X1 + h, yhi, X1 + h, yhi - q);
+                plan.line(X1 + halfPen, yhi, X1 + halfPen, yhi - mark);
             else
-                plan.line(X1 + h, ylo, X1 + h, ylo + q);
+                plan.line(X1 + halfPen, ylo, X1 + halfPen, ylo + mark);
         }
         break;
     }
@@ -1600,50 +1588,48 @@ void CSchTableKA_State::drawDisconnectorCircuitBreaker(QPainter* painter, int, i
 
 void CSchTableKA_State::drawDisconnectorCircuitBreaker_30(QPainter* painter, int x1, int y1, int x2, int y2)
 {
-    const float es = elementScale;
-    DrawPlan plan(painter, es, schemeScale);
-    const Turn turn = turnOf(rotation);
-    if (!plan.ok() || turn == Turn::Other)
+    DrawPlan plan(painter, *this);
+    if (!plan.ok() || plan.turn == Turn::Other)
         return;
-    const float pw = getLineWidthFromScale(4);
-    plan.pen(colorFrame, plan.trunc(pw), false);
-    const qint64 g = plan.trunc(double(pw) * 0.5 + 0.5);
+    const float penWidth = getLineWidthFromScale(4);
+    plan.pen(colorFrame, plan.trunc(penWidth), false);
+    const qint64 halfPen = plan.trunc(double(penWidth) * 0.5 + 0.5);
     const qint64 X1 = x1, Y1 = y1, X2 = x2, Y2 = y2;
     const qint64 fx12 = (X2 - X1) / 5, fy12 = (Y2 - Y1) / 5; // a fifth from end 1 toward end 2
     const qint64 fx21 = (X1 - X2) / 5, fy21 = (Y1 - Y2) / 5;
     const bool m = mirror;
-    switch (turn) {
+    switch (plan.turn) {
     case Turn::Zero:
         if ((m && X1 > X2) || (!m && X2 > X1))
-            plan.line(X1, Y1 + g, X1 + fx12, Y1 + g + fy12 + 1);
+            plan.line(X1, Y1 + halfPen, X1 + fx12, Y1 + halfPen + fy12 + 1);
         else
-            plan.line(X2 + fx21, Y2 + g + fy21 + 1, X2, Y2 + g);
+            plan.line(X2 + fx21, Y2 + halfPen + fy21 + 1, X2, Y2 + halfPen);
         break;
     case Turn::Half:
         if ((!m && X2 <= X1) || (m && X1 <= X2))
-            plan.line(X1 + fx12, Y1 - g + fy12 - 1, X1, Y1 - g);
+            plan.line(X1 + fx12, Y1 - halfPen + fy12 - 1, X1, Y1 - halfPen);
         else
-            plan.line(X2, Y2 - g, X2 + fx21, Y2 - g + fy21 - 1);
+            plan.line(X2, Y2 - halfPen, X2 + fx21, Y2 - halfPen + fy21 - 1);
         break;
     case Turn::Minus90:
         if (m && Y1 <= Y2)
-            plan.line(X1, Y1 - g, X1 + g + fx12, Y1 - g + fy12 + 1);
+            plan.line(X1, Y1 - halfPen, X1 + halfPen + fx12, Y1 - halfPen + fy12 + 1);
         else if (m)
-            plan.line(X2, Y2 - g, X2 + g + fx21, Y2 - g + fy21 + 1);
+            plan.line(X2, Y2 - halfPen, X2 + halfPen + fx21, Y2 - halfPen + fy21 + 1);
         else if (Y1 < Y2)
-            plan.line(X2, Y2 + g, X2 + fx21, Y2 + g + fy21);
+            plan.line(X2, Y2 + halfPen, X2 + fx21, Y2 + halfPen + fy21);
         else
-            plan.line(X2 + fx21, Y2 + 2 * g + fy21, X2, Y2 + g);
+            plan.line(X2 + fx21, Y2 + 2 * halfPen + fy21, X2, Y2 + halfPen);
         break;
     case Turn::Plus90:
         if (!m && Y1 <= Y2)
-            plan.line(X1 + fx12 - 1, Y2 - g + 1 + fy12, X1, Y2 - g);
+            plan.line(X1 + fx12 - 1, Y2 - halfPen + 1 + fy12, X1, Y2 - halfPen);
         else if (!m)
-            plan.line(X2, Y2 - g, X2 + fx21 - 1, Y2 - g + 1 + fy21);
+            plan.line(X2, Y2 - halfPen, X2 + fx21 - 1, Y2 - halfPen + 1 + fy21);
         else if (Y1 >= Y2)
-            plan.line(X1, Y1 + g, X1 + fx12 - 1, Y1 + g + fy12 - 1);
+            plan.line(X1, Y1 + halfPen, X1 + fx12 - 1, Y1 + halfPen + fy12 - 1);
         else
-            plan.line(X2, Y2 + g, X2 + fx21 - 1, Y2 + g + fy21 - 1);
+            plan.line(X2, Y2 + halfPen, X2 + fx21 - 1, Y2 + halfPen + fy21 - 1);
         break;
     case Turn::Other:
         break;
@@ -1653,39 +1639,35 @@ void CSchTableKA_State::drawDisconnectorCircuitBreaker_30(QPainter* painter, int
 
 void CSchTableKA_State::drawDisconnectorFuse(QPainter* painter, int kind, int x1, int y1, int x2, int y2)
 {
+    // 1: a body along the contact line, 2: a body leaning across it.
     if (kind != 1 && kind != 2) {
         drawMaskRectangle(painter);
         return;
     }
-    const float es = elementScale;
-    DrawPlan plan(painter, es, schemeScale);
+    DrawPlan plan(painter, *this);
     if (!plan.ok())
         return;
-    const qint64 S4 = plan.trunc(double(size) * double(es));
+    const qint64 bodyLength = plan.scaled(double(size));
     plan.pen(colorFrame, plan.trunc(getLineWidthFromScale(widthFrame)), false);
-    const qint64 X1 = x1, Y1 = y1, X2 = x2, Y2 = y2;
+    // The body is the contact line moved `offset` to one side and back
+    // again, joined at both ends.
+    qint64 offsetX = 0;
+    qint64 offsetY = 0;
     if (kind == 2) {
-        const qint64 e = (5 * S4) / 6;
+        const qint64 lean = (5 * bodyLength) / 6;
         // Turned a quarter, the body leans the other way across the axis.
-        const qint64 ex = isQuarter(turnOf(rotation)) ? -e : e;
-        plan.line(X1 - ex, Y1 + e, X2 - ex, Y2 + e);
-        plan.line(X1 + ex, Y1 - e, X2 + ex, Y2 - e);
-        plan.line(X1 - ex, Y1 + e, X1 + ex, Y1 - e);
-        plan.line(X2 - ex, Y2 + e, X2 + ex, Y2 - e);
+        offsetX = plan.quarter ? lean : -lean;
+        offsetY = lean;
+    } else if (y1 == y2) {
+        offsetY = bodyLength / 2;
     } else {
-        const qint64 e = S4 / 2;
-        if (Y1 == Y2) {
-            plan.line(X1, Y1 + e, X2, Y1 + e);
-            plan.line(X1, Y1 - e, X2, Y1 - e);
-            plan.line(X1, Y1 + e, X1, Y1 - e);
-            plan.line(X2, Y1 + e, X2, Y1 - e);
-        } else {
-            plan.line(X1 - e, Y1, X2 - e, Y2);
-            plan.line(X1 + e, Y1, X2 + e, Y2);
-            plan.line(X1 - e, Y1, X1 + e, Y1);
-            plan.line(X2 - e, Y2, X2 + e, Y2);
-        }
+        offsetX = -(bodyLength / 2);
     }
+    const qint64 X1 = x1, Y1 = y1, X2 = x2, Y2 = y2;
+    plan.line(X1 + offsetX, Y1 + offsetY, X2 + offsetX, Y2 + offsetY);
+    plan.line(X1 - offsetX, Y1 - offsetY, X2 - offsetX, Y2 - offsetY);
+    plan.line(X1 + offsetX, Y1 + offsetY, X1 - offsetX, Y1 - offsetY);
+    plan.line(X2 + offsetX, Y2 + offsetY, X2 - offsetX, Y2 - offsetY);
     plan.run();
 }
 
@@ -1695,198 +1677,139 @@ namespace {
 // short-circuiting switches.
 qint64 startArrow(DrawPlan& plan, CSchTableKA_State& s)
 {
-    const float w = scaledWidth(qint64(s.widthCross) + 1, s.elementScale, s.schemeScale);
+    const float penWidth = scaledWidth(qint64(s.widthCross) + 1, plan.es, plan.ss);
     plan.brush(QBrush(s.colorFrame));
-    plan.pen(s.colorFrame, plan.trunc(w), false, Qt::MiterJoin);
-    return plan.trunc(double(s.heigthCross) * double(s.elementScale));
-}
-
-QPointF pt(qint64 x, qint64 y)
-{
-    return QPointF(double(x), double(y));
+    plan.pen(s.colorFrame, plan.trunc(penWidth), false, Qt::MiterJoin);
+    return plan.scaled(double(s.heigthCross));
 }
 
 } // namespace
 
 void CSchTableKA_State::drawArrow(QPainter* painter, int kind)
 {
-    const float es = elementScale;
-    DrawPlan plan(painter, es, schemeScale);
+    DrawPlan plan(painter, *this);
     if (!plan.ok())
         return;
-    const qint64 L = startArrow(plan, *this);
-    const qint64 o = kind == 2 ? L : 0;
-    const qint64 a = plan.trunc(2.0 * es);
-    const qint64 k = L / 2;
-    const qint64 X = centerX;
-    const qint64 Y = centerY;
-    const Turn turn = turnOf(rotation);
-    if (!isQuarter(turn)) {
-        const bool toLeft = (turn != Turn::Half && !mirror) || (turn == Turn::Half && mirror);
-        const qint64 sg = toLeft ? -1 : 1;
-        plan.line(X + sg * o, Y, X + sg * (o + k), Y);
-        plan.polygon({pt(X + sg * (o + k), Y - a), pt(X + sg * (o + 2 * k), Y), pt(X + sg * (o + k), Y + a)});
-    } else {
-        const bool down = (turn == Turn::Minus90) != mirror;
-        if (down) {
-            plan.line(X, Y + o, X, Y + o + k);
-            plan.polygon({pt(X - a, Y + o + k), pt(X, Y + o + 2 * k), pt(X + a, Y + o + k)});
-        } else {
-            plan.line(X, Y - o, X, Y - o - k);
-            plan.polygon({pt(X + a, Y - o - k), pt(X, Y - o - 2 * k), pt(X - a, Y - o - k)});
-        }
-    }
+    const qint64 length = startArrow(plan, *this);
+    const qint64 start = kind == 2 ? length : 0;
+    const qint64 headHalf = plan.scaled(2.0);
+    const qint64 shaft = length / 2;
+    const Centre c{centerX, centerY};
+    const qint64 mid = plan.along(c);
+    const qint64 axis = plan.across(c);
+    // The arrow points across the axis: +1 toward higher coordinates.
+    qint64 sg = 0;
+    if (!plan.quarter)
+        sg = (plan.turn == Turn::Half) == mirror ? -1 : 1;
+    else
+        sg = (plan.turn == Turn::Minus90) != mirror ? 1 : -1;
+    // Turned a quarter, the head's corners follow the direction it points.
+    const qint64 firstCorner = plan.quarter ? -sg * headHalf : -headHalf;
+    const qint64 neck = axis + sg * (start + shaft);
+    plan.axialLine(mid, axis + sg * start, mid, neck);
+    plan.polygon({plan.at(mid + firstCorner, neck), plan.at(mid, axis + sg * (start + 2 * shaft)),
+                  plan.at(mid - firstCorner, neck)});
     plan.run();
 }
 
 void CSchTableKA_State::drawArrow_398(QPainter* painter, int kind)
 {
-    DrawPlan plan(painter, elementScale, schemeScale);
+    DrawPlan plan(painter, *this);
     if (!plan.ok())
         return;
-    const qint64 L = startArrow(plan, *this);
-    const qint64 k = L / 2;
-    const qint64 d = (2 * k) / 3;
-    const qint64 q = L / 4;
-    const qint64 X = centerX;
-    const qint64 Y = centerY;
-    const Turn turn = turnOf(rotation);
+    const qint64 length = startArrow(plan, *this);
+    const qint64 half = length / 2;
+    const qint64 headHalf = (2 * half) / 3;
+    const qint64 quarterLength = length / 4;
+    const Centre c{centerX, centerY};
+    const Turn turn = plan.turn;
     const bool second = kind == 2;
     // +1: toward larger coordinates (right or down).
     qint64 sg = 0;
-    if (!isQuarter(turn))
+    if (!plan.quarter)
         sg = ((turn != Turn::Half && !mirror) || (turn == Turn::Half && mirror)) ? 1 : -1;
     else
         sg = ((turn == Turn::Minus90 && mirror) || (turn == Turn::Plus90 && !mirror)) ? 1 : -1;
-    const qint64 axis = isQuarter(turn) ? Y : X;
-    const qint64 tip = second ? axis + sg * (k + q) : axis + sg * (2 * k + q);
-    const qint64 start = second ? axis - sg * k : axis;
-    const qint64 back = tip - sg * k;
-    if (!isQuarter(turn)) {
-        plan.line(start, Y, tip, Y);
-        plan.polygon({pt(back, Y - d), pt(tip, Y), pt(back, Y + d)});
-    } else {
-        plan.line(X, start, X, tip);
-        plan.polygon({pt(X - d, back), pt(X, tip), pt(X + d, back)});
-    }
+    const qint64 axis = plan.across(c);
+    const qint64 tip = second ? axis + sg * (half + quarterLength) : axis + sg * (2 * half + quarterLength);
+    const qint64 start = second ? axis - sg * half : axis;
+    const qint64 back = tip - sg * half;
+    const qint64 mid = plan.along(c);
+    plan.axialLine(mid, start, mid, tip);
+    plan.polygon({plan.at(mid - headHalf, back), plan.at(mid, tip), plan.at(mid + headHalf, back)});
     plan.run();
 }
 
 void CSchTableKA_State::drawArrowCross(QPainter* painter)
 {
-    const float es = elementScale;
-    DrawPlan plan(painter, es, schemeScale);
+    DrawPlan plan(painter, *this);
     if (!plan.ok())
         return;
-    const qint64 L = startArrow(plan, *this);
-    const qint64 a = plan.trunc(2.0 * es);
-    const qint64 k = L / 2;
-    const qint64 X = centerX;
-    const qint64 Y = centerY;
-    const bool m = mirror;
-    switch (turnOf(rotation)) {
-    case Turn::Half: {
-        const qint64 u = m ? X - L - a : X + L + a;
-        plan.line(u, Y, u, Y - k);
-        plan.polygon({pt(u - a, Y - k), pt(u, Y - 2 * k), pt(u + a, Y - k)});
-        break;
-    }
-    case Turn::Plus90: {
-        const qint64 r = m ? Y - L - a : Y + L + a;
-        plan.line(X, r, X + k, r);
-        plan.polygon({pt(X + k, r - a), pt(X + 2 * k, r), pt(X + k, r + a)});
-        break;
-    }
-    case Turn::Minus90: {
-        const qint64 r = m ? Y + L + a : Y - L - a;
-        plan.line(X, r, X - k, r);
-        plan.polygon({pt(X - k, r - a), pt(X - 2 * k, r), pt(X - k, r + a)});
-        break;
-    }
-    default: {
-        const qint64 u = m ? X + L + a : X - L - a;
-        plan.line(u, Y, u, Y + k);
-        plan.polygon({pt(u - a, Y + k), pt(u, Y + 2 * k), pt(u + a, Y + k)});
-        break;
-    }
-    }
+    const qint64 length = startArrow(plan, *this);
+    const qint64 headHalf = plan.scaled(2.0);
+    const qint64 shaft = length / 2;
+    const Centre c{centerX, centerY};
+    // The arrow stands beside the contact and points along the axis, toward
+    // the foot of the turned symbol.
+    const qint64 toward = (plan.turn == Turn::Half || plan.turn == Turn::Minus90) ? -1 : 1;
+    qint64 side = plan.quarter ? toward : -toward;
+    if (mirror)
+        side = -side;
+    const qint64 mid = plan.along(c);
+    const qint64 at = plan.across(c) + side * (length + headHalf);
+    plan.axialLine(mid, at, mid + toward * shaft, at);
+    plan.polygon({plan.at(mid + toward * shaft, at - headHalf), plan.at(mid + toward * 2 * shaft, at),
+                  plan.at(mid + toward * shaft, at + headHalf)});
     plan.run();
 }
 
 void CSchTableKA_State::drawTrolleys(QPainter* painter, int kind)
 {
-    const float es = elementScale;
-    const float ss = schemeScale;
-    DrawPlan plan(painter, es, ss);
-    const Turn turn = turnOf(rotation);
+    DrawPlan plan(painter, *this);
+    const float es = plan.es;
+    const float ss = plan.ss;
+    const Turn turn = plan.turn;
     if (!plan.ok() || double(es) * double(ss) <= 0.45 || turn == Turn::Other)
         return;
-    const qint64 a = plan.trunc(4.0 * es);
-    double w = scaledWidth(borderSelectionOn ? qint64(widthFrame) + 1 : qint64(widthFrame), es, ss);
+    const qint64 arm = plan.scaled(4.0);
+    double penWidth = scaledWidth(borderSelectionOn ? qint64(widthFrame) + 1 : qint64(widthFrame), es, ss);
     if (double(es) * double(ss) < 1.0)
-        w = std::sqrt(w);
+        penWidth = std::sqrt(penWidth);
     QColor colour = borderSelectionColor;
     if (!borderSelectionOn) {
         colour = colorFrame;
         if (CSvgColorPaintingProperties::isSimilarColors(colorFrame, colorFill, 2000))
             colour = CSvgColorPaintingProperties::getCorrectedFromBkgColor_4(colorFrame, colorFill);
     }
-    plan.pen(colour, plan.trunc(w), false);
+    plan.pen(colour, plan.trunc(penWidth), false);
 
-    const qint64 X = centerX;
-    const qint64 Y = centerY;
-    const qint64 S = size;
-    // A chevron: two arms, the "-" one first, each drawn from `from` to `to`.
-    auto vArms = [&plan, a, X](qint64 armY, qint64 apexY, bool fromApex) {
-        for (const qint64 sg : {-1, 1}) {
-            if (fromApex)
-                plan.line(X, apexY, X + sg * a, armY);
-            else
-                plan.line(X + sg * a, armY, X, apexY);
-        }
+    const Centre c{centerX, centerY};
+    const qint64 mid = plan.along(c);
+    const qint64 axis = plan.across(c);
+    const qint64 reach = size;
+    auto chevron = [&](qint64 armAt, qint64 apexAt, bool fromApex) {
+        addChevron(plan, apexAt, axis, armAt, arm, fromApex);
     };
-    auto hArms = [&plan, a, Y](qint64 armX, qint64 apexX, bool fromApex) {
-        for (const qint64 sg : {-1, 1}) {
-            if (fromApex)
-                plan.line(apexX, Y, armX, Y + sg * a);
-            else
-                plan.line(armX, Y + sg * a, apexX, Y);
-        }
-    };
-    if (!isQuarter(turn)) {
-        if (kind == 3) {
-            vArms(Y + S - a - 1, Y + S - 1, true);
-            vArms(Y - S + a + 1, Y - S + 1, true);
-        } else if (kind == 2 && turn == Turn::Zero) {
-            vArms(Y - S, Y - S + a, false);
-            vArms(Y + 1, Y + a + 1, false);
-        } else if (kind == 2) {
-            vArms(Y - 1, Y - a - 1, false);
-            vArms(Y + S, Y + S - a, false);
-        } else if (turn == Turn::Zero) {
-            vArms(Y, Y + a, false);
-            vArms(Y - a, Y, false);
-        } else {
-            vArms(Y, Y - a, false);
-            vArms(Y + a, Y, false);
-        }
+    // Which way the turn lays the trolley's wheels.
+    const bool plain = turn == (plan.quarter ? Turn::Plus90 : Turn::Zero);
+    if (kind == 3) {
+        for (const qint64 sg : {plan.quarter ? -1 : 1, plan.quarter ? 1 : -1})
+            chevron(mid + sg * (reach - arm - 1), mid + sg * (reach - 1), true);
+    } else if (kind == 2 && plain) {
+        chevron(mid - reach + (plan.quarter ? arm : 0), mid - reach + (plan.quarter ? 0 : arm), false);
+        chevron(mid + 1 + (plan.quarter ? arm : 0), mid + 1 + (plan.quarter ? 0 : arm), false);
+    } else if (kind == 2 && !plan.quarter) {
+        chevron(mid - 1, mid - arm - 1, false);
+        chevron(mid + reach, mid + reach - arm, false);
+    } else if (kind == 2) {
+        chevron(mid + reach - arm, mid + reach, false);
+        chevron(mid - arm - 1, mid - 1, false);
+    } else if (plain) {
+        chevron(mid, plan.quarter ? mid - arm : mid + arm, false);
+        chevron(plan.quarter ? mid + arm : mid - arm, mid, false);
     } else {
-        if (kind == 3) {
-            hArms(X - S + 1 + a, X - S + 1, true);
-            hArms(X + S - 1 - a, X + S - 1, true);
-        } else if (kind == 2 && turn == Turn::Plus90) {
-            hArms(X - S + a, X - S, false);
-            hArms(X + a + 1, X + 1, false);
-        } else if (kind == 2) {
-            hArms(X + S - a, X + S, false);
-            hArms(X - a - 1, X - 1, false);
-        } else if (turn == Turn::Plus90) {
-            hArms(X, X - a, false);
-            hArms(X + a, X, false);
-        } else {
-            hArms(X, X + a, false);
-            hArms(X - a, X, false);
-        }
+        chevron(mid, plan.quarter ? mid + arm : mid - arm, false);
+        chevron(plan.quarter ? mid - arm : mid + arm, mid, false);
     }
     plan.run();
 }

@@ -471,6 +471,39 @@ private slots:
         QCOMPARE(c.rects.value(0), QRect(QPoint(10, 20), QPoint(49 - width / 2, 69 - width / 2)));
     }
 
+    // A style with a fill, an outline and a figure paints them in that
+    // order, each over the one before.
+    void partsInOrder_data()
+    {
+        QTest::addColumn<bool>("withFigure");
+        QTest::addColumn<QString>("calls");
+        QTest::addRow("fill, then outline") << false << "F 0,0 30x30; R 0,0 30x30";
+        QTest::addRow("fill, outline, then figure") << true << "F 0,0 30x30; R 0,0 30x30; R 10,10 10x10";
+    }
+    void partsInOrder()
+    {
+        QFETCH(bool, withFigure);
+        QFETCH(QString, calls);
+        CSchStyle style(nullptr);
+        style.styleBackground->setTemplateByIndex(2);
+        style.styleBorder->setTemplateByIndex(3);
+        if (withFigure)
+            setFigure(&style, 4, 49);
+        RecordingPaintDevice dev;
+        QPainter painter(&dev);
+        const QRect rect(QPoint(0, 0), QPoint(29, 29));
+        if (withFigure)
+            style.draw(&painter, rect, qRgb(200, 0, 0));
+        else
+            style.drawBkgBorder(&painter, rect);
+        QCOMPARE(describe(dev), calls);
+        const QVector<RecordedCall>& c = dev.calls();
+        QVERIFY(c.size() >= 2);
+        QCOMPARE(c.at(0).pen.style(), Qt::NoPen);
+        QCOMPARE(c.at(1).pen.style(), Qt::DashLine);
+        QCOMPARE(c.at(1).brush.style(), Qt::NoBrush);
+    }
+
     void outlineTransparentPhase()
     {
         CSchStyle style(nullptr);

@@ -50,6 +50,8 @@ private slots:
     void elementName();
     void heightCrossSize();
     void renamedRecords();
+    void renamedParentIsFollowed_data();
+    void renamedParentIsFollowed();
 };
 
 void TestTableKALookup::builtInLookup_data()
@@ -309,6 +311,54 @@ void TestTableKALookup::renamedRecords()
     QCOMPARE(table.getSizeFromParent(QStringLiteral("A")), QString());
     table.initAttributesForAllStates();
     QCOMPARE(table.getMaskFromStyle(QStringLiteral("A")), QStringLiteral("rhomb"));
+}
+
+// A host renames a record and the reference to it in place, with no look-up
+// in between, and resolves again: the inheriting record follows the new name.
+void TestTableKALookup::renamedParentIsFollowed_data()
+{
+    QTest::addColumn<int>("attribute");
+    QTest::addColumn<QString>("value");
+    QTest::addRow("mask, one level") << 0 << "circle";
+    QTest::addRow("size, through the walk") << 1 << "9";
+    QTest::addRow("fill, through the walk") << 2 << "rgb(1,2,3)";
+}
+
+void TestTableKALookup::renamedParentIsFollowed()
+{
+    QFETCH(int, attribute);
+    QFETCH(QString, value);
+    using R = Style_TableKA_struct;
+    struct Fields
+    {
+        QString R::*text;
+        QString R::*effective;
+        int R::*mode;
+    };
+    const Fields fields[] = {{&R::mask, &R::maskEffective, &R::maskMode},
+                             {&R::size, &R::sizeEffective, &R::sizeMode},
+                             {&R::colorFill, &R::colorFillEffective, &R::colorFillMode}};
+    const Fields& f = fields[attribute];
+
+    CSchStyleOfScheme doc;
+    addRecord(doc, QStringLiteral("A"), QString(), 0);
+    addRecord(doc, QStringLiteral("B"), QString(), 0);
+    CSchTableKA_Library& table = *doc.tableKA_Library;
+    R* parent = table.styles[0];
+    R* child = table.styles[1];
+    parent->state = child->state = QStringLiteral("main");
+    parent->*f.text = value;
+    parent->*f.mode = 2;
+    child->*f.text = QStringLiteral("A");
+    child->*f.mode = 1;
+    table.initAttributesForAllStates();
+    QCOMPARE(child->*f.effective, value);
+
+    parent->name = QStringLiteral("C");
+    child->*f.text = QStringLiteral("C");
+    table.initAttributesForAllStates();
+    QCOMPARE(child->*f.effective, value);
+    QCOMPARE(table.getMaskFromStyle(QStringLiteral("C")), parent->maskEffective);
 }
 
 QTEST_GUILESS_MAIN(TestTableKALookup)
