@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using TarvekEditor::kEditAndConvert;
+using TarvekEditor::kViewAndConvert;
 using TarvekEditor::text;
 
 namespace {
@@ -35,15 +37,13 @@ struct FileRoad
     const char* word;
 };
 
-const FileRoad kVarnoRoad{"Открыть файл стилей схемы ВАРНО", "Сохранить файл стилей схемы ВАРНО",
-                          "Файлы стилей схемы ВАРНО (*.VStyle)", "VStyle"};
-const FileRoad kOstrelRoad{"Открыть файл стилей схемы Острела", "Сохранить файл стилей схемы Острела",
-                           "Файлы стилей схемы Острела (*.XStyle)", "XStyle"};
-
-const FileRoad& roadOf(bool ostrel)
-{
-    return ostrel ? kOstrelRoad : kVarnoRoad;
-}
+// By format: Varno, then Ostrel.
+const FileRoad kRoads[] = {
+    {"Открыть файл стилей схемы ВАРНО", "Сохранить файл стилей схемы ВАРНО", "Файлы стилей схемы ВАРНО (*.VStyle)",
+     "VStyle"},
+    {"Открыть файл стилей схемы Острела", "Сохранить файл стилей схемы Острела",
+     "Файлы стилей схемы Острела (*.XStyle)", "XStyle"},
+};
 
 const int kToolBarHeight = 28;
 
@@ -79,7 +79,7 @@ CSchStyleOfSchemeEditor::CSchStyleOfSchemeEditor(QWidget* parent, int mode)
 {
     initDefault();
     createActions();
-    if (mode == 2 || mode == 3) {
+    if (mode == kEditAndConvert || mode == kViewAndConvert) {
         toolBarHeight = kToolBarHeight;
         createToolbars();
     }
@@ -87,10 +87,10 @@ CSchStyleOfSchemeEditor::CSchStyleOfSchemeEditor(QWidget* parent, int mode)
     createTabBar();
     viewTabBar(0);
     setMinimumSize(100, 60);
-    if (mode == 2) {
+    if (mode == kEditAndConvert) {
         setWindowTitle(text("Редактирование и конвертирование стилей схемы"));
         resize(600, 420);
-    } else if (mode == 3) {
+    } else if (mode == kViewAndConvert) {
         setWindowTitle(text("Просмотр и конвертирование стилей схемы"));
         resize(600, 420);
     } else {
@@ -155,7 +155,7 @@ void CSchStyleOfSchemeEditor::createToolbars()
     toolBar->addAction(openOstrelAction);
     toolBar->addSeparator();
     toolBar->addAction(saveVarnoAction);
-    if (mode == 2)
+    if (mode == kEditAndConvert)
         toolBar->addAction(saveOstrelAction);
     toolBar->show();
 }
@@ -246,7 +246,7 @@ void CSchStyleOfSchemeEditor::setEditedStatus(bool status)
 
 void CSchStyleOfSchemeEditor::setTitle()
 {
-    if (mode != 2)
+    if (mode != kEditAndConvert)
         return;
     QString title = text("Редактирование стилей схемы") + QStringLiteral(" - ") + shortFileName;
     if (edited)
@@ -283,9 +283,10 @@ bool CSchStyleOfSchemeEditor::needToSave()
     return edited;
 }
 
-void CSchStyleOfSchemeEditor::openRoad(bool ostrel)
+void CSchStyleOfSchemeEditor::openRoad(Format format)
 {
-    const FileRoad& road = roadOf(ostrel);
+    const FileRoad& road = kRoads[int(format)];
+    const bool ostrel = format == Format::Ostrel;
     if (ostrel && !library) {
         warn(road.openCaption, "Библиотека элементов не загружена");
         return;
@@ -310,9 +311,10 @@ void CSchStyleOfSchemeEditor::openRoad(bool ostrel)
     setEditedStatus(false);
 }
 
-void CSchStyleOfSchemeEditor::saveRoad(bool ostrel)
+void CSchStyleOfSchemeEditor::saveRoad(Format format)
 {
-    const FileRoad& road = roadOf(ostrel);
+    const FileRoad& road = kRoads[int(format)];
+    const bool ostrel = format == Format::Ostrel;
     if (ostrel && !library) {
         warn(road.saveCaption, "Библиотека элементов не загружена");
         return;
@@ -342,22 +344,22 @@ void CSchStyleOfSchemeEditor::slot_CurrentTabChanged(int index)
 
 void CSchStyleOfSchemeEditor::slot_OpenVarno()
 {
-    openRoad(false);
+    openRoad(Format::Varno);
 }
 
 void CSchStyleOfSchemeEditor::slot_OpenOstrel()
 {
-    openRoad(true);
+    openRoad(Format::Ostrel);
 }
 
 void CSchStyleOfSchemeEditor::slot_SaveVarno()
 {
-    saveRoad(false);
+    saveRoad(Format::Varno);
 }
 
 void CSchStyleOfSchemeEditor::slot_SaveOstrel()
 {
-    saveRoad(true);
+    saveRoad(Format::Ostrel);
 }
 
 void CSchStyleOfSchemeEditor::onFileExit()

@@ -74,20 +74,12 @@ private:
     void deleteGroups();
     void addRow(QTreeWidgetItem* row, const STYLEOFSCHEMEEDITOR_COLORGROUP_struct* entry);
 
-    // Look-ups of initGroups, with the answers of the scans they stand for:
-    // the parent names of the library, and the group entries by name, top
-    // level first, then the children in the order of their top-level entries.
-    QSet<QString> m_parentNames;
-    QHash<QString, STYLEOFSCHEMEEDITOR_COLORGROUP_struct*> m_topGroups;
-    struct ChildGroup
-    {
-        int topIndex;
-        int childIndex;
-        STYLEOFSCHEMEEDITOR_COLORGROUP_struct* entry;
-    };
-    QHash<QString, ChildGroup> m_childGroups;
-    QHash<const STYLEOFSCHEMEEDITOR_COLORGROUP_struct*, int> m_topIndex;
-    bool m_indexed = false;
+    // The look-ups one run of initGroups builds and works with.
+    struct GroupIndex;
+    void addTopGroup(GroupIndex& index, COLOR_STYLE_struct* style);
+    void addChildEntry(GroupIndex& index, COLOR_STYLE_struct* style);
+    static STYLEOFSCHEMEEDITOR_COLORGROUP_struct* indexedGroup(const GroupIndex& index, const QString& name);
+
     // The colour style each row shows.
     QHash<QTreeWidgetItem*, COLOR_STYLE_struct*> m_rowStyles;
 };
