@@ -72,8 +72,7 @@ CSchStyleOfSchemeEditor_LineWidget::~CSchStyleOfSchemeEditor_LineWidget()
 
 void CSchStyleOfSchemeEditor_LineWidget::createTreeWidget()
 {
-    tree = TE::createTabTree(this, TE::TreeKind::LineStyles, TE::CellFrames::None,
-                             SIGNAL(itemClicked(QTreeWidgetItem*,int)), SLOT(slot_ItemClicked(QTreeWidgetItem*,int)));
+    tree = TE::createTabTree(this, TE::TreeKind::LineStyles);
 }
 
 void CSchStyleOfSchemeEditor_LineWidget::createControls()

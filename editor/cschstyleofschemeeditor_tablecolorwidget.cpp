@@ -46,12 +46,6 @@ struct CSchStyleOfSchemeEditor_TableColorWidget::GroupIndex
 CSchStyleOfSchemeEditor_TableColorWidget::CSchStyleOfSchemeEditor_TableColorWidget(QWidget* parent)
     : QWidget(parent)
     , editor(qobject_cast<CSchStyleOfSchemeEditor*>(parent))
-    , styleOfScheme(nullptr)
-    , tree(nullptr)
-    , selectedNameCell(nullptr)
-    , selectedRgbCell(nullptr)
-    , width(0)
-    , height(0)
 {
     TE::openTreeTab(this);
 }
@@ -64,19 +58,7 @@ CSchStyleOfSchemeEditor_TableColorWidget::~CSchStyleOfSchemeEditor_TableColorWid
 
 void CSchStyleOfSchemeEditor_TableColorWidget::createTreeWidget()
 {
-    tree = TE::createTabTree(this, TE::TreeKind::ColorTable, TE::CellFrames::None,
-                             SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)),
-                             SLOT(slot_ItemDoubleClicked(QTreeWidgetItem*,int)));
-}
-
-void CSchStyleOfSchemeEditor_TableColorWidget::moveResizeFun()
-{
-    TE::layOutTreeTab(this, 0);
-}
-
-void CSchStyleOfSchemeEditor_TableColorWidget::resizeEvent(QResizeEvent* event)
-{
-    TE::followResize(this, event->size());
+    tree = TE::createTabTree(this, TE::TreeKind::ColorTable);
 }
 
 void CSchStyleOfSchemeEditor_TableColorWidget::setStyleOfScheme(CSchStyleOfScheme* style)
@@ -252,6 +234,18 @@ void CSchStyleOfSchemeEditor_TableColorWidget::addTableItem(QTreeWidgetItem* row
                            valueText);
 }
 
+void CSchStyleOfSchemeEditor_TableColorWidget::slot_ItemDoubleClicked(QTreeWidgetItem* pItem, int)
+{
+    COLOR_STYLE_struct* style = m_rowStyles.value(pItem, nullptr);
+    const QColor chosen = TE::editRowColor(this, pItem, style ? &style->value : nullptr);
+    CSchStyleOfSchemeEditor_TreeItem* swatch = TE::cellAt(tree, pItem, TE::kColorColumn);
+    if (!chosen.isValid() || !swatch)
+        return;
+    swatch->color = chosen;
+    swatch->brushStyle = Qt::SolidPattern;
+    swatch->update();
+}
+
 void CSchStyleOfSchemeEditor_TableColorWidget::unselectTree()
 {
     TE::unselectLabelCell(&selectedNameCell);
@@ -266,14 +260,12 @@ void CSchStyleOfSchemeEditor_TableColorWidget::clear()
 {
 }
 
-void CSchStyleOfSchemeEditor_TableColorWidget::slot_ItemDoubleClicked(QTreeWidgetItem* pItem, int)
+void CSchStyleOfSchemeEditor_TableColorWidget::moveResizeFun()
 {
-    COLOR_STYLE_struct* style = m_rowStyles.value(pItem, nullptr);
-    const QColor chosen = TE::editRowColor(this, pItem, style ? &style->value : nullptr);
-    CSchStyleOfSchemeEditor_TreeItem* swatch = TE::cellAt(tree, pItem, TE::kColorColumn);
-    if (!chosen.isValid() || !swatch)
-        return;
-    swatch->color = chosen;
-    swatch->brushStyle = Qt::SolidPattern;
-    swatch->update();
+    TE::layOutTreeTab(this, 0);
+}
+
+void CSchStyleOfSchemeEditor_TableColorWidget::resizeEvent(QResizeEvent* event)
+{
+    TE::followResize(this, event->size());
 }

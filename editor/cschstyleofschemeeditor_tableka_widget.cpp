@@ -159,8 +159,7 @@ CSchStyleOfSchemeEditor_TableKA_Widget::~CSchStyleOfSchemeEditor_TableKA_Widget(
 
 void CSchStyleOfSchemeEditor_TableKA_Widget::createTreeWidget()
 {
-    tree = TE::createTabTree(this, TE::TreeKind::SwitchingApparatus, TE::CellFrames::Drawn,
-                             SIGNAL(itemClicked(QTreeWidgetItem*,int)), SLOT(slot_ItemClicked(QTreeWidgetItem*,int)));
+    tree = TE::createTabTree(this, TE::TreeKind::SwitchingApparatus);
 }
 
 QLineEdit* CSchStyleOfSchemeEditor_TableKA_Widget::makeEdit()

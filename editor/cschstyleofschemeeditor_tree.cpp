@@ -124,16 +124,21 @@ void CSchStyleOfSchemeEditor_Tree::resizeHeader(int width)
     }
 }
 
+void CSchStyleOfSchemeEditor_Tree::resizeColorColumns(int colorWidth, int width)
+{
+    // The name and RGB columns share what is left, less 40 pixels, 6 to 4.
+    const int tenth = (width - colorWidth - 40) / 10;
+    resizeSections(colorWidth, 6 * tenth, 4 * tenth);
+}
+
 void CSchStyleOfSchemeEditor_Tree::resizeHeaderVoltage(int width)
 {
-    const int u = (width - 100) / 10;
-    resizeSections(60, 6 * u, 4 * u);
+    resizeColorColumns(60, width);
 }
 
 void CSchStyleOfSchemeEditor_Tree::resizeHeaderTableColor(int width)
 {
-    const int u = (width - 150) / 10;
-    resizeSections(110, 6 * u, 4 * u);
+    resizeColorColumns(110, width);
 }
 
 void CSchStyleOfSchemeEditor_Tree::resizeHeaderLineStyle(int width)

@@ -18,12 +18,6 @@ namespace TE = TarvekEditor;
 CSchStyleOfSchemeEditor_VoltageWidget::CSchStyleOfSchemeEditor_VoltageWidget(QWidget* parent)
     : QWidget(parent)
     , editor(qobject_cast<CSchStyleOfSchemeEditor*>(parent))
-    , styleOfScheme(nullptr)
-    , tree(nullptr)
-    , selectedNameCell(nullptr)
-    , selectedRgbCell(nullptr)
-    , width(0)
-    , height(0)
 {
     TE::openTreeTab(this);
 }
@@ -31,23 +25,6 @@ CSchStyleOfSchemeEditor_VoltageWidget::CSchStyleOfSchemeEditor_VoltageWidget(QWi
 CSchStyleOfSchemeEditor_VoltageWidget::~CSchStyleOfSchemeEditor_VoltageWidget()
 {
     delete tree;
-}
-
-void CSchStyleOfSchemeEditor_VoltageWidget::createTreeWidget()
-{
-    tree = TE::createTabTree(this, TE::TreeKind::VoltageClasses, TE::CellFrames::Drawn,
-                             SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)),
-                             SLOT(slot_ItemDoubleClicked(QTreeWidgetItem*,int)));
-}
-
-void CSchStyleOfSchemeEditor_VoltageWidget::moveResizeFun()
-{
-    TE::layOutTreeTab(this, 0);
-}
-
-void CSchStyleOfSchemeEditor_VoltageWidget::resizeEvent(QResizeEvent* event)
-{
-    TE::followResize(this, event->size());
 }
 
 void CSchStyleOfSchemeEditor_VoltageWidget::setStyleOfScheme(CSchStyleOfScheme* style)
@@ -84,6 +61,30 @@ void CSchStyleOfSchemeEditor_VoltageWidget::addTableItem(QTreeWidgetItem* row, c
     TE::addNameAndRgbCells(tree, row, TE::shownForm(editor, name), TE::Weight::Bold, TE::rgbText(rowColor));
 }
 
+void CSchStyleOfSchemeEditor_VoltageWidget::slot_ItemDoubleClicked(QTreeWidgetItem* pItem, int)
+{
+    VOLTAGE_CLASS_struct* record = m_rowRecords.value(pItem, nullptr);
+    const QColor chosen = TE::editRowColor(this, pItem, record ? &record->value : nullptr);
+    CSchStyleOfSchemeEditor_TreeItem* colorCell = TE::cellAt(tree, pItem, TE::kColorColumn);
+    if (chosen.isValid() && colorCell && colorCell->label)
+        TE::setForeAndBackColor(colorCell->label, chosen);
+}
+
+void CSchStyleOfSchemeEditor_VoltageWidget::createTreeWidget()
+{
+    tree = TE::createTabTree(this, TE::TreeKind::VoltageClasses);
+}
+
+void CSchStyleOfSchemeEditor_VoltageWidget::moveResizeFun()
+{
+    TE::layOutTreeTab(this, 0);
+}
+
+void CSchStyleOfSchemeEditor_VoltageWidget::resizeEvent(QResizeEvent* event)
+{
+    TE::followResize(this, event->size());
+}
+
 void CSchStyleOfSchemeEditor_VoltageWidget::unselectTree()
 {
     TE::unselectLabelCell(&selectedNameCell);
@@ -96,13 +97,4 @@ void CSchStyleOfSchemeEditor_VoltageWidget::unselectTree_2()
 
 void CSchStyleOfSchemeEditor_VoltageWidget::clear()
 {
-}
-
-void CSchStyleOfSchemeEditor_VoltageWidget::slot_ItemDoubleClicked(QTreeWidgetItem* pItem, int)
-{
-    VOLTAGE_CLASS_struct* record = m_rowRecords.value(pItem, nullptr);
-    const QColor chosen = TE::editRowColor(this, pItem, record ? &record->value : nullptr);
-    CSchStyleOfSchemeEditor_TreeItem* colorCell = TE::cellAt(tree, pItem, TE::kColorColumn);
-    if (chosen.isValid() && colorCell && colorCell->label)
-        TE::setForeAndBackColor(colorCell->label, chosen);
 }

@@ -179,16 +179,21 @@ bool beginRowColorEdit(CSchStyleOfSchemeEditor* editor, QTreeWidget* tree, QTree
     return *selectedName && (*selectedName)->label && editor->library;
 }
 
-CSchStyleOfSchemeEditor_Tree* createTabTree(QWidget* tab, TreeKind kind, CellFrames frames, const char* signal,
-                                            const char* slot)
+CSchStyleOfSchemeEditor_Tree* createTabTree(QWidget* tab, TreeKind kind)
 {
+    const bool colorRows = kind == TreeKind::VoltageClasses || kind == TreeKind::ColorTable;
     auto* tree = new CSchStyleOfSchemeEditor_Tree(tab, int(kind));
     tree->setSortingEnabled(false);
     tree->setIconSize(QSize(0, 0));
     tree->move(0, 0);
-    QObject::connect(tree, signal, tab, slot);
+    if (colorRows)
+        QObject::connect(tree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), tab,
+                         SLOT(slot_ItemDoubleClicked(QTreeWidgetItem*,int)));
+    else
+        QObject::connect(tree, SIGNAL(itemClicked(QTreeWidgetItem*,int)), tab,
+                         SLOT(slot_ItemClicked(QTreeWidgetItem*,int)));
     tree->show();
-    tree->cellFrames = frames == CellFrames::Drawn;
+    tree->cellFrames = kind == TreeKind::VoltageClasses || kind == TreeKind::SwitchingApparatus;
     return tree;
 }
 

@@ -83,8 +83,6 @@ constexpr int kViewAndConvert = 3;
 // The tree types (a tree's `treeType`): they fix its header, indentation
 // and column widths.
 enum class TreeKind { VoltageClasses = 0, ColorTable = 1, LineStyles = 2, SwitchingApparatus = 3 };
-// Whether the label and apparatus cells of a tree draw a frame.
-enum class CellFrames { None, Drawn };
 
 // What a cell draws (its `drawType`).
 enum class CellDrawing { Nothing = 0, ColorSwatch = 1, LineSample = 2, Apparatus = 3 };
@@ -127,10 +125,12 @@ bool beginRowColorEdit(CSchStyleOfSchemeEditor* editor, QTreeWidget* tree, QTree
                        CSchStyleOfSchemeEditor_TreeItem** selectedName,
                        CSchStyleOfSchemeEditor_TreeItem** selectedRgb);
 
-// The tree of a tab: no sorting, no icons, at (0, 0), `signal` of the tree
-// connected to `slot` of the tab, shown.
-CSchStyleOfSchemeEditor_Tree* createTabTree(QWidget* tab, TreeKind kind, CellFrames frames, const char* signal,
-                                            const char* slot);
+// The tree of a tab: no sorting, no icons, at (0, 0), shown. The
+// voltage-class and switching-apparatus trees frame their cells. A
+// double-click on a row of the voltage-class and colour-table trees calls
+// the tab's slot_ItemDoubleClicked, a click on the other trees its
+// slot_ItemClicked.
+CSchStyleOfSchemeEditor_Tree* createTabTree(QWidget* tab, TreeKind kind);
 // Gives the tree its size and its column widths.
 void layoutTree(CSchStyleOfSchemeEditor_Tree* tree, int width, int height);
 
