@@ -418,7 +418,7 @@ void CSchStyleOfSchemeEditor_TableKA_Widget::addTableItem(QTreeWidgetItem* row,
             tree, row, TE::CellDrawing::Apparatus, {column, kRowHeight, TE::LabelOffset::UpLeft});
         if (!cell)
             continue;
-        cell->setTableKA(recordAt(indexes[column]));
+        cell->setTableKA(recordAt(indexes[column - kOnColumn]));
         cell->styleOfScheme = styleOfScheme;
     }
     const TE::CellPlace namePlace{kNameColumn, kRowHeight, TE::LabelOffset::Up, TE::CellDrawing::Apparatus};
