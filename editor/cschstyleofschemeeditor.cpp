@@ -22,6 +22,8 @@
 
 #include <memory>
 
+using TarvekEditor::kEditAndConvert;
+using TarvekEditor::kViewAndConvert;
 using TarvekEditor::text;
 
 namespace {
@@ -35,17 +37,30 @@ struct FileRoad
     const char* word;
 };
 
-const FileRoad kVarnoRoad{"Открыть файл стилей схемы ВАРНО", "Сохранить файл стилей схемы ВАРНО",
-                          "Файлы стилей схемы ВАРНО (*.VStyle)", "VStyle"};
-const FileRoad kOstrelRoad{"Открыть файл стилей схемы Острела", "Сохранить файл стилей схемы Острела",
-                           "Файлы стилей схемы Острела (*.XStyle)", "XStyle"};
-
-const FileRoad& roadOf(bool ostrel)
-{
-    return ostrel ? kOstrelRoad : kVarnoRoad;
-}
+// By format: Varno, then Ostrel.
+const FileRoad kRoads[] = {
+    {"Открыть файл стилей схемы ВАРНО", "Сохранить файл стилей схемы ВАРНО", "Файлы стилей схемы ВАРНО (*.VStyle)",
+     "VStyle"},
+    {"Открыть файл стилей схемы Острела", "Сохранить файл стилей схемы Острела",
+     "Файлы стилей схемы Острела (*.XStyle)", "XStyle"},
+};
 
 const int kToolBarHeight = 28;
+
+// QFileDialog::getOpenFileName or getSaveFileName.
+using FileDialog = QString (*)(QWidget*, const QString&, const QString&, const QString&, QString*,
+                               QFileDialog::Options);
+
+// The file the user picks for a road; empty when the dialog was cancelled or
+// the name is not one of the road's files.
+QString askFileName(QWidget* parent, FileDialog dialog, const char* caption, const FileRoad& road)
+{
+    const QString name =
+        dialog(parent, text(caption), QDir::currentPath(), text(road.filter), nullptr, QFileDialog::Options());
+    if (name.isEmpty() || !name.contains(QLatin1String(road.word), Qt::CaseInsensitive))
+        return QString();
+    return name;
+}
 
 void warn(const char* caption, const char* message)
 {
@@ -79,7 +94,7 @@ CSchStyleOfSchemeEditor::CSchStyleOfSchemeEditor(QWidget* parent, int mode)
 {
     initDefault();
     createActions();
-    if (mode == 2 || mode == 3) {
+    if (mode == kEditAndConvert || mode == kViewAndConvert) {
         toolBarHeight = kToolBarHeight;
         createToolbars();
     }
@@ -87,10 +102,10 @@ CSchStyleOfSchemeEditor::CSchStyleOfSchemeEditor(QWidget* parent, int mode)
     createTabBar();
     viewTabBar(0);
     setMinimumSize(100, 60);
-    if (mode == 2) {
+    if (mode == kEditAndConvert) {
         setWindowTitle(text("Редактирование и конвертирование стилей схемы"));
         resize(600, 420);
-    } else if (mode == 3) {
+    } else if (mode == kViewAndConvert) {
         setWindowTitle(text("Просмотр и конвертирование стилей схемы"));
         resize(600, 420);
     } else {
@@ -113,29 +128,23 @@ void CSchStyleOfSchemeEditor::initDefault()
 
 void CSchStyleOfSchemeEditor::createActions()
 {
-    openVarnoAction = new QAction(QIcon(QStringLiteral(":/res/tarvek-open-varno.png")),
-                                  text("Открыть файл стиля схемы ВАРНО (*.vstyle)"), this);
-    openVarnoAction->setStatusTip(text("Открыть файл стиля схемы ВАРНО (*.VStyle)"));
-    connect(openVarnoAction, SIGNAL(triggered()), this, SLOT(slot_OpenVarno()));
-
-    openOstrelAction = new QAction(QIcon(QStringLiteral(":/res/tarvek-open-ostrel.png")),
-                                   text("Открыть файл стиля схемы ОСТРЕЛА (*.XStyle)"), this);
-    openOstrelAction->setStatusTip(text("Открыть файл стиля схемы ОСТРЕЛА (*.XStyle)"));
-    connect(openOstrelAction, SIGNAL(triggered()), this, SLOT(slot_OpenOstrel()));
-
-    saveVarnoAction = new QAction(QIcon(QStringLiteral(":/res/tarvek-save-varno.png")),
-                                  text("Сохранить как файл стиля схемы ВАРНО (*.vstyle)"), this);
-    saveVarnoAction->setStatusTip(text("Сохранить как файл стиля схемы ВАРНО (*.VStyle)"));
-    connect(saveVarnoAction, SIGNAL(triggered()), this, SLOT(slot_SaveVarno()));
-
-    saveOstrelAction = new QAction(QIcon(QStringLiteral(":/res/tarvek-save-ostrel.png")),
-                                   text("Сохранить как файл стиля схемы ОСТРЕЛА (*.XStyle)"), this);
-    saveOstrelAction->setStatusTip(text("Сохранить как файл стиля схемы ОСТРЕЛА (*.XStyle)"));
-    connect(saveOstrelAction, SIGNAL(triggered()), this, SLOT(slot_SaveOstrel()));
-
-    exitAction = new QAction(QIcon(QStringLiteral(":/res/tarvek-exit.png")), QStringLiteral("Exit"), this);
-    exitAction->setStatusTip(QStringLiteral("Exit"));
-    connect(exitAction, SIGNAL(triggered()), this, SLOT(onFileExit()));
+    // An action with an icon, a text and a status tip, triggering `slot`.
+    const auto toolAction = [this](const char* icon, const char* label, const char* tip, const char* slot) {
+        auto* action = new QAction(QIcon(QLatin1String(icon)), text(label), this);
+        action->setStatusTip(text(tip));
+        connect(action, SIGNAL(triggered()), this, slot);
+        return action;
+    };
+    openVarnoAction = toolAction(":/res/tarvek-open-varno.png", "Открыть файл стиля схемы ВАРНО (*.vstyle)",
+                                 "Открыть файл стиля схемы ВАРНО (*.VStyle)", SLOT(slot_OpenVarno()));
+    openOstrelAction = toolAction(":/res/tarvek-open-ostrel.png", "Открыть файл стиля схемы ОСТРЕЛА (*.XStyle)",
+                                  "Открыть файл стиля схемы ОСТРЕЛА (*.XStyle)", SLOT(slot_OpenOstrel()));
+    saveVarnoAction = toolAction(":/res/tarvek-save-varno.png", "Сохранить как файл стиля схемы ВАРНО (*.vstyle)",
+                                 "Сохранить как файл стиля схемы ВАРНО (*.VStyle)", SLOT(slot_SaveVarno()));
+    saveOstrelAction =
+        toolAction(":/res/tarvek-save-ostrel.png", "Сохранить как файл стиля схемы ОСТРЕЛА (*.XStyle)",
+                   "Сохранить как файл стиля схемы ОСТРЕЛА (*.XStyle)", SLOT(slot_SaveOstrel()));
+    exitAction = toolAction(":/res/tarvek-exit.png", "Exit", "Exit", SLOT(onFileExit()));
 
     aboutAction = new QAction(QStringLiteral("About"), this);
     connect(aboutAction, SIGNAL(triggered()), this, SLOT(about()));
@@ -155,7 +164,7 @@ void CSchStyleOfSchemeEditor::createToolbars()
     toolBar->addAction(openOstrelAction);
     toolBar->addSeparator();
     toolBar->addAction(saveVarnoAction);
-    if (mode == 2)
+    if (mode == kEditAndConvert)
         toolBar->addAction(saveOstrelAction);
     toolBar->show();
 }
@@ -246,7 +255,7 @@ void CSchStyleOfSchemeEditor::setEditedStatus(bool status)
 
 void CSchStyleOfSchemeEditor::setTitle()
 {
-    if (mode != 2)
+    if (mode != kEditAndConvert)
         return;
     QString title = text("Редактирование стилей схемы") + QStringLiteral(" - ") + shortFileName;
     if (edited)
@@ -283,18 +292,18 @@ bool CSchStyleOfSchemeEditor::needToSave()
     return edited;
 }
 
-void CSchStyleOfSchemeEditor::openRoad(bool ostrel)
+void CSchStyleOfSchemeEditor::openRoad(Format format)
 {
-    const FileRoad& road = roadOf(ostrel);
+    const FileRoad& road = kRoads[int(format)];
+    const bool ostrel = format == Format::Ostrel;
     if (ostrel && !library) {
         warn(road.openCaption, "Библиотека элементов не загружена");
         return;
     }
     if (needToSave())
         return;
-    const QString name = QFileDialog::getOpenFileName(this, text(road.openCaption), QDir::currentPath(),
-                                                      text(road.filter), nullptr, QFileDialog::Options());
-    if (name.isEmpty() || !name.contains(QLatin1String(road.word), Qt::CaseInsensitive))
+    const QString name = askFileName(this, &QFileDialog::getOpenFileName, road.openCaption, road);
+    if (name.isEmpty())
         return;
     auto document = std::make_unique<CSchStyleOfScheme>();
     const bool read = ostrel ? document->loadOstrelXStyle(name, library) : document->load(name);
@@ -310,9 +319,10 @@ void CSchStyleOfSchemeEditor::openRoad(bool ostrel)
     setEditedStatus(false);
 }
 
-void CSchStyleOfSchemeEditor::saveRoad(bool ostrel)
+void CSchStyleOfSchemeEditor::saveRoad(Format format)
 {
-    const FileRoad& road = roadOf(ostrel);
+    const FileRoad& road = kRoads[int(format)];
+    const bool ostrel = format == Format::Ostrel;
     if (ostrel && !library) {
         warn(road.saveCaption, "Библиотека элементов не загружена");
         return;
@@ -321,9 +331,8 @@ void CSchStyleOfSchemeEditor::saveRoad(bool ostrel)
         warn(road.saveCaption, "Стиль схемы не загружен");
         return;
     }
-    const QString name = QFileDialog::getSaveFileName(this, text(road.saveCaption), QDir::currentPath(),
-                                                      text(road.filter), nullptr, QFileDialog::Options());
-    if (name.isEmpty() || !name.contains(QLatin1String(road.word), Qt::CaseInsensitive))
+    const QString name = askFileName(this, &QFileDialog::getSaveFileName, road.saveCaption, road);
+    if (name.isEmpty())
         return;
     const bool written = ostrel ? styleOfScheme->saveOstrelXStyle(name, library) : styleOfScheme->save(name);
     if (!written) {
@@ -342,22 +351,22 @@ void CSchStyleOfSchemeEditor::slot_CurrentTabChanged(int index)
 
 void CSchStyleOfSchemeEditor::slot_OpenVarno()
 {
-    openRoad(false);
+    openRoad(Format::Varno);
 }
 
 void CSchStyleOfSchemeEditor::slot_OpenOstrel()
 {
-    openRoad(true);
+    openRoad(Format::Ostrel);
 }
 
 void CSchStyleOfSchemeEditor::slot_SaveVarno()
 {
-    saveRoad(false);
+    saveRoad(Format::Varno);
 }
 
 void CSchStyleOfSchemeEditor::slot_SaveOstrel()
 {
-    saveRoad(true);
+    saveRoad(Format::Ostrel);
 }
 
 void CSchStyleOfSchemeEditor::onFileExit()

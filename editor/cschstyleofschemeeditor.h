@@ -92,8 +92,9 @@ private:
     Q_DISABLE_COPY(CSchStyleOfSchemeEditor)
 
     // The two formats share one open and one save road.
-    void openRoad(bool ostrel);
-    void saveRoad(bool ostrel);
+    enum class Format { Varno, Ostrel };
+    void openRoad(Format format);
+    void saveRoad(Format format);
 };
 
 #endif // CSCHSTYLEOFSCHEMEEDITOR_H

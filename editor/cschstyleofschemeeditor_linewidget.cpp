@@ -29,6 +29,11 @@ const char* const kPenStyleEntries[] = {"сплошная", "штриховая"
                                         "штрихпунктирпунктирная"};
 const int kPenStyleCount = 5;
 
+// A row: the drawn sample, then the style's name.
+const int kSampleColumn = 0;
+const int kNameColumn = 1;
+const int kRowHeight = 32;
+
 } // namespace
 
 CSchStyleOfSchemeEditor_LineWidget::CSchStyleOfSchemeEditor_LineWidget(QWidget* parent)
@@ -67,8 +72,7 @@ CSchStyleOfSchemeEditor_LineWidget::~CSchStyleOfSchemeEditor_LineWidget()
 
 void CSchStyleOfSchemeEditor_LineWidget::createTreeWidget()
 {
-    tree = TE::createTabTree(this, 2, SIGNAL(itemClicked(QTreeWidgetItem*,int)),
-                             SLOT(slot_ItemClicked(QTreeWidgetItem*,int)), false);
+    tree = TE::createTabTree(this, TE::TreeKind::LineStyles);
 }
 
 void CSchStyleOfSchemeEditor_LineWidget::createControls()
@@ -187,12 +191,13 @@ void CSchStyleOfSchemeEditor_LineWidget::fillTreeWidget()
 
 void CSchStyleOfSchemeEditor_LineWidget::addTableItem(QTreeWidgetItem* row, LINE_STYLE_struct* style)
 {
-    if (CSchStyleOfSchemeEditor_TreeItem* sample = tree->addWidget(row, 2, 0, QString(), 32, 1)) {
+    if (CSchStyleOfSchemeEditor_TreeItem* sample =
+            TE::addPaintedCell(tree, row, TE::CellDrawing::LineSample, {kSampleColumn, kRowHeight})) {
         sample->lineStyle = style;
         sample->styleOfScheme = styleOfScheme;
     }
     const QString name = style ? TE::shownForm(editor, style->name) : QString();
-    TE::addTextCell(tree, row, 0, 1, name, 32, 1, true, Qt::white);
+    TE::addTextCell(tree, row, {kNameColumn, kRowHeight}, name, {TE::Weight::Bold});
 }
 
 QString CSchStyleOfSchemeEditor_LineWidget::getStyleFromIndex(int index)
@@ -247,13 +252,13 @@ void CSchStyleOfSchemeEditor_LineWidget::slot_ItemClicked(QTreeWidgetItem* pItem
     if (TE::editsAllowed(editor))
         setControlsEnabled(true);
     updating = true;
-    CSchStyleOfSchemeEditor_TreeItem* sample = TE::cellAt(tree, pItem, 0);
+    CSchStyleOfSchemeEditor_TreeItem* sample = TE::cellAt(tree, pItem, kSampleColumn);
     if (sample) {
         currentLineStyle = sample->lineStyle;
         setControls();
     }
     TE::selectPaintedCell(&selectedStyleCell, sample);
-    TE::selectLabelCell(&selectedNameCell, tree, pItem, 1);
+    TE::selectLabelCell(&selectedNameCell, tree, pItem, kNameColumn);
     updating = false;
 }
 

@@ -29,14 +29,16 @@ public:
     explicit CSchStyleOfSchemeEditor_LineWidget(QWidget* parent);
     ~CSchStyleOfSchemeEditor_LineWidget() override;
 
+    // The controls on the right, which show the clicked style.
+    void setControlsEnabled(bool enabled);
+    void createControls();
+    void setControls();
+    QString getStyleFromIndex(int index);
+    // The rows, one per line style of the document shown.
     void setStyleOfScheme(CSchStyleOfScheme* style);
     void fillTreeWidget();
     void addTableItem(QTreeWidgetItem* row, LINE_STYLE_struct* style);
     void createTreeWidget();
-    void createControls();
-    void setControlsEnabled(bool enabled);
-    void setControls();
-    QString getStyleFromIndex(int index);
     void moveResizeFun();
     void resizeEvent(QResizeEvent* event) override;
     void unselectTree();

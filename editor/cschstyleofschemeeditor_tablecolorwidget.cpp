@@ -9,8 +9,10 @@
 #include "tarvekeditorutil_p.h"
 
 #include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QSet>
 #include <QTreeWidgetItem>
 
 namespace TE = TarvekEditor;
@@ -22,19 +24,30 @@ const QString kTransparent = QStringLiteral("transparent");
 
 } // namespace
 
+// The look-ups one run of initGroups works with, standing for the scans of
+// getGroupFromParent and isParent over what the run has built so far: the
+// parent names of the library, and the group entries by name, top level
+// first, then the children in the order of their top-level entries.
+struct CSchStyleOfSchemeEditor_TableColorWidget::GroupIndex
+{
+    struct ChildGroup
+    {
+        int topIndex;
+        int childIndex;
+        STYLEOFSCHEMEEDITOR_COLORGROUP_struct* entry;
+    };
+
+    QSet<QString> parentNames;
+    QHash<QString, STYLEOFSCHEMEEDITOR_COLORGROUP_struct*> topGroups;
+    QHash<QString, ChildGroup> childGroups;
+    QHash<const STYLEOFSCHEMEEDITOR_COLORGROUP_struct*, int> topIndex;
+};
+
 CSchStyleOfSchemeEditor_TableColorWidget::CSchStyleOfSchemeEditor_TableColorWidget(QWidget* parent)
     : QWidget(parent)
     , editor(qobject_cast<CSchStyleOfSchemeEditor*>(parent))
-    , styleOfScheme(nullptr)
-    , tree(nullptr)
-    , selectedNameCell(nullptr)
-    , selectedRgbCell(nullptr)
-    , width(0)
-    , height(0)
 {
-    createTreeWidget();
-    moveResizeFun();
-    show();
+    TE::openTreeTab(this);
 }
 
 CSchStyleOfSchemeEditor_TableColorWidget::~CSchStyleOfSchemeEditor_TableColorWidget()
@@ -45,21 +58,7 @@ CSchStyleOfSchemeEditor_TableColorWidget::~CSchStyleOfSchemeEditor_TableColorWid
 
 void CSchStyleOfSchemeEditor_TableColorWidget::createTreeWidget()
 {
-    tree = TE::createTabTree(this, 1, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)),
-                             SLOT(slot_ItemDoubleClicked(QTreeWidgetItem*,int)), false);
-}
-
-void CSchStyleOfSchemeEditor_TableColorWidget::moveResizeFun()
-{
-    width = QWidget::width();
-    height = QWidget::height();
-    TE::layoutTree(tree, width, height);
-}
-
-void CSchStyleOfSchemeEditor_TableColorWidget::resizeEvent(QResizeEvent* event)
-{
-    if (event->size() != QSize(width, height))
-        moveResizeFun();
+    tree = TE::createTabTree(this, TE::TreeKind::ColorTable);
 }
 
 void CSchStyleOfSchemeEditor_TableColorWidget::setStyleOfScheme(CSchStyleOfScheme* style)
@@ -81,67 +80,68 @@ void CSchStyleOfSchemeEditor_TableColorWidget::initGroups()
     if (!styleOfScheme || !styleOfScheme->colorStyleLibrary)
         return;
     const QList<COLOR_STYLE_struct*> styles = styleOfScheme->colorStyleLibrary->getColorStyle();
-
-    m_parentNames.clear();
-    m_topGroups.clear();
-    m_childGroups.clear();
-    m_topIndex.clear();
+    GroupIndex index;
     for (const COLOR_STYLE_struct* style : styles) {
         if (style)
-            m_parentNames.insert(style->parentName);
+            index.parentNames.insert(style->parentName);
     }
-    m_indexed = true;
-
     for (COLOR_STYLE_struct* style : styles) {
         if (!style || style->name == kVoltageClass || style->parentName == kVoltageClass)
             continue;
-        auto* entry = new STYLEOFSCHEMEEDITOR_COLORGROUP_struct;
-        entry->colorStyle = style;
-        if (style->parentName.isEmpty()) {
-            entry->isGroup = true;
-            entry->name = style->name;
-            m_topIndex.insert(entry, groups.size());
-            groups.append(entry);
-            if (!m_topGroups.contains(entry->name))
-                m_topGroups.insert(entry->name, entry);
-            continue;
-        }
-        STYLEOFSCHEMEEDITOR_COLORGROUP_struct* parent = getGroupFromParent(style->parentName);
-        if (!parent) {
-            delete entry;
-            continue;
-        }
-        entry->isGroup = isParent(style->name);
-        entry->name = entry->isGroup ? style->name : QString();
-        entry->parentName = style->parentName;
-        parent->children.append(entry);
-        // Only children of top-level entries are looked up as parents.
-        const int topIndex = m_topIndex.value(parent, -1);
-        if (entry->isGroup && topIndex >= 0) {
-            const ChildGroup found{topIndex, int(parent->children.size()) - 1, entry};
-            auto it = m_childGroups.find(entry->name);
-            if (it == m_childGroups.end())
-                m_childGroups.insert(entry->name, found);
-            else if (topIndex < it->topIndex)
-                *it = found;
-        }
+        if (style->parentName.isEmpty())
+            addTopGroup(index, style);
+        else
+            addChildEntry(index, style);
     }
-    m_indexed = false;
-    m_parentNames.clear();
-    m_topGroups.clear();
-    m_childGroups.clear();
-    m_topIndex.clear();
+}
+
+void CSchStyleOfSchemeEditor_TableColorWidget::addTopGroup(GroupIndex& index, COLOR_STYLE_struct* style)
+{
+    auto* entry = new STYLEOFSCHEMEEDITOR_COLORGROUP_struct;
+    entry->colorStyle = style;
+    entry->isGroup = true;
+    entry->name = style->name;
+    index.topIndex.insert(entry, groups.size());
+    groups.append(entry);
+    if (!index.topGroups.contains(entry->name))
+        index.topGroups.insert(entry->name, entry);
+}
+
+void CSchStyleOfSchemeEditor_TableColorWidget::addChildEntry(GroupIndex& index, COLOR_STYLE_struct* style)
+{
+    STYLEOFSCHEMEEDITOR_COLORGROUP_struct* parent = indexedGroup(index, style->parentName);
+    if (!parent)
+        return;
+    auto* entry = new STYLEOFSCHEMEEDITOR_COLORGROUP_struct;
+    entry->colorStyle = style;
+    entry->isGroup = index.parentNames.contains(style->name);
+    entry->name = entry->isGroup ? style->name : QString();
+    entry->parentName = style->parentName;
+    parent->children.append(entry);
+    // Only children of top-level entries are looked up as parents.
+    const int topIndex = index.topIndex.value(parent, -1);
+    if (!entry->isGroup || topIndex < 0)
+        return;
+    const GroupIndex::ChildGroup found{topIndex, int(parent->children.size()) - 1, entry};
+    auto it = index.childGroups.find(entry->name);
+    if (it == index.childGroups.end())
+        index.childGroups.insert(entry->name, found);
+    else if (topIndex < it->topIndex)
+        *it = found;
+}
+
+STYLEOFSCHEMEEDITOR_COLORGROUP_struct*
+CSchStyleOfSchemeEditor_TableColorWidget::indexedGroup(const GroupIndex& index, const QString& name)
+{
+    if (STYLEOFSCHEMEEDITOR_COLORGROUP_struct* top = index.topGroups.value(name, nullptr))
+        return top;
+    const auto it = index.childGroups.constFind(name);
+    return it == index.childGroups.constEnd() ? nullptr : it->entry;
 }
 
 STYLEOFSCHEMEEDITOR_COLORGROUP_struct* CSchStyleOfSchemeEditor_TableColorWidget::getGroupFromParent(
     const QString& name)
 {
-    if (m_indexed) {
-        if (STYLEOFSCHEMEEDITOR_COLORGROUP_struct* top = m_topGroups.value(name, nullptr))
-            return top;
-        const auto it = m_childGroups.constFind(name);
-        return it == m_childGroups.constEnd() ? nullptr : it->entry;
-    }
     for (STYLEOFSCHEMEEDITOR_COLORGROUP_struct* top : qAsConst(groups)) {
         if (top->isGroup && top->name == name)
             return top;
@@ -157,8 +157,6 @@ STYLEOFSCHEMEEDITOR_COLORGROUP_struct* CSchStyleOfSchemeEditor_TableColorWidget:
 
 bool CSchStyleOfSchemeEditor_TableColorWidget::isParent(const QString& name)
 {
-    if (m_indexed)
-        return m_parentNames.contains(name);
     if (!styleOfScheme || !styleOfScheme->colorStyleLibrary)
         return false;
     const QList<COLOR_STYLE_struct*> styles = styleOfScheme->colorStyleLibrary->getColorStyle();
@@ -181,10 +179,8 @@ bool CSchStyleOfSchemeEditor_TableColorWidget::isGroupExist(const QString& name)
 void CSchStyleOfSchemeEditor_TableColorWidget::fillTreeWidget()
 {
     const TE::HiddenWhileFilling hidden(tree);
-    tree->clear();
+    TE::clearRowColorTree(this);
     m_rowStyles.clear();
-    selectedNameCell = nullptr;
-    selectedRgbCell = nullptr;
     for (const STYLEOFSCHEMEEDITOR_COLORGROUP_struct* top : qAsConst(groups)) {
         auto* topRow = new QTreeWidgetItem(tree);
         addRow(topRow, top);
@@ -228,12 +224,26 @@ void CSchStyleOfSchemeEditor_TableColorWidget::addTableItem(QTreeWidgetItem* row
         valueText = TE::rgbText(swatchColor);
     }
 
-    if (CSchStyleOfSchemeEditor_TreeItem* swatch = tree->addWidget(row, 1, 0, QString(), 24, 2)) {
+    const TE::CellPlace swatchPlace{TE::kColorColumn, TE::kColorRowHeight, TE::LabelOffset::UpLeft};
+    if (CSchStyleOfSchemeEditor_TreeItem* swatch =
+            TE::addPaintedCell(tree, row, TE::CellDrawing::ColorSwatch, swatchPlace)) {
         swatch->color = swatchColor;
         swatch->brushStyle = swatchBrush;
     }
-    TE::addTextCell(tree, row, 0, 1, TE::shownForm(editor, name), 24, 1, isGroup, Qt::white);
-    TE::addTextCell(tree, row, 0, 2, valueText, 24, 1, false, Qt::white);
+    TE::addNameAndRgbCells(tree, row, TE::shownForm(editor, name), isGroup ? TE::Weight::Bold : TE::Weight::Normal,
+                           valueText);
+}
+
+void CSchStyleOfSchemeEditor_TableColorWidget::slot_ItemDoubleClicked(QTreeWidgetItem* pItem, int)
+{
+    COLOR_STYLE_struct* style = m_rowStyles.value(pItem, nullptr);
+    const QColor chosen = TE::editRowColor(this, pItem, style ? &style->value : nullptr);
+    CSchStyleOfSchemeEditor_TreeItem* swatch = TE::cellAt(tree, pItem, TE::kColorColumn);
+    if (!chosen.isValid() || !swatch)
+        return;
+    swatch->color = chosen;
+    swatch->brushStyle = Qt::SolidPattern;
+    swatch->update();
 }
 
 void CSchStyleOfSchemeEditor_TableColorWidget::unselectTree()
@@ -250,19 +260,12 @@ void CSchStyleOfSchemeEditor_TableColorWidget::clear()
 {
 }
 
-void CSchStyleOfSchemeEditor_TableColorWidget::slot_ItemDoubleClicked(QTreeWidgetItem* pItem, int)
+void CSchStyleOfSchemeEditor_TableColorWidget::moveResizeFun()
 {
-    if (!TE::beginRowColorEdit(editor, tree, pItem, &selectedNameCell, &selectedRgbCell))
-        return;
-    CSchStyleOfSchemeEditor_TreeItem* swatch = TE::cellAt(tree, pItem, 0);
-    COLOR_STYLE_struct* style = m_rowStyles.value(pItem, nullptr);
-    if (!style)
-        return;
-    const QColor chosen =
-        TE::pickRowColor(editor, this, &style->value, selectedRgbCell ? selectedRgbCell->label : nullptr);
-    if (!chosen.isValid() || !swatch)
-        return;
-    swatch->color = chosen;
-    swatch->brushStyle = Qt::SolidPattern;
-    swatch->update();
+    TE::layOutTreeTab(this, 0);
+}
+
+void CSchStyleOfSchemeEditor_TableColorWidget::resizeEvent(QResizeEvent* event)
+{
+    TE::followResize(this, event->size());
 }

@@ -42,28 +42,32 @@ public:
     explicit CSchStyleOfSchemeEditor_TableColorWidget(QWidget* parent);
     ~CSchStyleOfSchemeEditor_TableColorWidget() override;
 
-    void setStyleOfScheme(CSchStyleOfScheme* style);
+    // The entries of `groups`, built from the colour styles of the document
+    // shown, and the look-ups over them.
     void initGroups();
     STYLEOFSCHEMEEDITOR_COLORGROUP_struct* getGroupFromParent(const QString& name);
     bool isParent(const QString& name);
     bool isGroupExist(const QString& name);
+    // The rows, one per entry.
+    void setStyleOfScheme(CSchStyleOfScheme* style);
+    void clear();
     void fillTreeWidget();
     void addTableItem(QTreeWidgetItem* row, bool isGroup, const QString& name, const QString& value);
+    // The tree, over the whole tab, and the highlights of its name and RGB cells.
     void createTreeWidget();
     void moveResizeFun();
     void resizeEvent(QResizeEvent* event) override;
     void unselectTree();
     void unselectTree_2();
-    void clear();
 
     CSchStyleOfSchemeEditor* editor;
-    CSchStyleOfScheme* styleOfScheme;
+    CSchStyleOfScheme* styleOfScheme = nullptr;
     QList<STYLEOFSCHEMEEDITOR_COLORGROUP_struct*> groups;
-    CSchStyleOfSchemeEditor_Tree* tree;
-    CSchStyleOfSchemeEditor_TreeItem* selectedNameCell;
-    CSchStyleOfSchemeEditor_TreeItem* selectedRgbCell;
-    int width;
-    int height;
+    CSchStyleOfSchemeEditor_Tree* tree = nullptr;
+    CSchStyleOfSchemeEditor_TreeItem* selectedNameCell = nullptr;
+    CSchStyleOfSchemeEditor_TreeItem* selectedRgbCell = nullptr;
+    int width = 0;
+    int height = 0;
 
 private slots:
     void slot_ItemDoubleClicked(QTreeWidgetItem* pItem, int column);
@@ -74,20 +78,12 @@ private:
     void deleteGroups();
     void addRow(QTreeWidgetItem* row, const STYLEOFSCHEMEEDITOR_COLORGROUP_struct* entry);
 
-    // Look-ups of initGroups, with the answers of the scans they stand for:
-    // the parent names of the library, and the group entries by name, top
-    // level first, then the children in the order of their top-level entries.
-    QSet<QString> m_parentNames;
-    QHash<QString, STYLEOFSCHEMEEDITOR_COLORGROUP_struct*> m_topGroups;
-    struct ChildGroup
-    {
-        int topIndex;
-        int childIndex;
-        STYLEOFSCHEMEEDITOR_COLORGROUP_struct* entry;
-    };
-    QHash<QString, ChildGroup> m_childGroups;
-    QHash<const STYLEOFSCHEMEEDITOR_COLORGROUP_struct*, int> m_topIndex;
-    bool m_indexed = false;
+    // The look-ups one run of initGroups builds and works with.
+    struct GroupIndex;
+    void addTopGroup(GroupIndex& index, COLOR_STYLE_struct* style);
+    void addChildEntry(GroupIndex& index, COLOR_STYLE_struct* style);
+    static STYLEOFSCHEMEEDITOR_COLORGROUP_struct* indexedGroup(const GroupIndex& index, const QString& name);
+
     // The colour style each row shows.
     QHash<QTreeWidgetItem*, COLOR_STYLE_struct*> m_rowStyles;
 };

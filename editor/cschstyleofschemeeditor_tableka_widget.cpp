@@ -76,6 +76,12 @@ bool hasBody(const QString& form)
     return false;
 }
 
+// A row: the ON and the OFF record drawn, then the set's name.
+const int kOnColumn = 0;
+const int kOffColumn = 1;
+const int kNameColumn = 2;
+const int kRowHeight = 48;
+
 QFont controlFont(bool bold = false)
 {
     return QFont(QStringLiteral("Arial"), 9, bold ? QFont::Bold : QFont::Normal);
@@ -162,8 +168,7 @@ CSchStyleOfSchemeEditor_TableKA_Widget::~CSchStyleOfSchemeEditor_TableKA_Widget(
 
 void CSchStyleOfSchemeEditor_TableKA_Widget::createTreeWidget()
 {
-    tree = TE::createTabTree(this, 3, SIGNAL(itemClicked(QTreeWidgetItem*,int)),
-                             SLOT(slot_ItemClicked(QTreeWidgetItem*,int)), true);
+    tree = TE::createTabTree(this, TE::TreeKind::SwitchingApparatus);
 }
 
 QLineEdit* CSchStyleOfSchemeEditor_TableKA_Widget::makeEdit()
@@ -417,14 +422,16 @@ void CSchStyleOfSchemeEditor_TableKA_Widget::addTableItem(QTreeWidgetItem* row,
         return kaLibrary->styles.value(index, nullptr);
     };
     const int indexes[2] = {entry->onIndex, entry->offIndex};
-    for (int column = 0; column < 2; ++column) {
-        CSchStyleOfSchemeEditor_TreeItem* cell = tree->addWidget(row, 3, column, QString(), 48, 2);
+    for (int column = kOnColumn; column <= kOffColumn; ++column) {
+        CSchStyleOfSchemeEditor_TreeItem* cell = TE::addPaintedCell(
+            tree, row, TE::CellDrawing::Apparatus, {column, kRowHeight, TE::LabelOffset::UpLeft});
         if (!cell)
             continue;
-        cell->setTableKA(recordAt(indexes[column]));
+        cell->setTableKA(recordAt(indexes[column - kOnColumn]));
         cell->styleOfScheme = styleOfScheme;
     }
-    TE::addTextCell(tree, row, 3, 2, TE::shownForm(editor, entry->name), 48, 1, true, Qt::white);
+    const TE::CellPlace namePlace{kNameColumn, kRowHeight, TE::LabelOffset::Up, TE::CellDrawing::Apparatus};
+    TE::addTextCell(tree, row, namePlace, TE::shownForm(editor, entry->name), {TE::Weight::Bold});
 }
 
 QString CSchStyleOfSchemeEditor_TableKA_Widget::getMaskFormFromIndex(int index)
@@ -583,7 +590,7 @@ void CSchStyleOfSchemeEditor_TableKA_Widget::slot_ItemClicked(QTreeWidgetItem* p
         setControlsEnabled(true);
     previewItem->show();
     updating = true;
-    CSchStyleOfSchemeEditor_TreeItem* cell = TE::cellAt(tree, pItem, column == 1 ? 1 : 0);
+    CSchStyleOfSchemeEditor_TreeItem* cell = TE::cellAt(tree, pItem, column == kOffColumn ? kOffColumn : kOnColumn);
     if (cell) {
         currentStyle = cell->tableKA;
         if (currentStyle) {

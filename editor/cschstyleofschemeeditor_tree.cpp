@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QStringList>
 
+using TarvekEditor::CellKind;
+using TarvekEditor::TreeKind;
 using TarvekEditor::text;
 
 CSchStyleOfSchemeEditor_Tree::CSchStyleOfSchemeEditor_Tree(QWidget* parent, int treeType)
@@ -25,17 +27,17 @@ CSchStyleOfSchemeEditor_Tree::~CSchStyleOfSchemeEditor_Tree() = default;
 void CSchStyleOfSchemeEditor_Tree::setAttributies()
 {
     QStringList labels;
-    switch (treeType) {
-    case 0:
+    switch (TreeKind(treeType)) {
+    case TreeKind::VoltageClasses:
         labels << text("Цвет") << text("Класс напряжения") << QStringLiteral("RGB");
         break;
-    case 1:
+    case TreeKind::ColorTable:
         labels << text("Цвет") << text("Наименование") << QStringLiteral("RGB");
         break;
-    case 2:
+    case TreeKind::LineStyles:
         labels << text("Стиль") << text("Наименование");
         break;
-    case 3:
+    case TreeKind::SwitchingApparatus:
         labels << text("ВКЛ") << text("ОТКЛ") << text("Наименование");
         break;
     default:
@@ -54,7 +56,7 @@ void CSchStyleOfSchemeEditor_Tree::setAttributies()
     setDragEnabled(false);
     setAcceptDrops(false);
     setDropIndicatorShown(false);
-    setIndentation(treeType == 1 ? 24 : 0);
+    setIndentation(TreeKind(treeType) == TreeKind::ColorTable ? 24 : 0);
     setAnimated(true);
     // Every row of a tree has one height; without this the view sums the
     // heights of all rows above each cell it places, which is quadratic.
@@ -104,17 +106,17 @@ void CSchStyleOfSchemeEditor_Tree::resizeSections(int first, int second, int thi
 
 void CSchStyleOfSchemeEditor_Tree::resizeHeader(int width)
 {
-    switch (treeType) {
-    case 0:
+    switch (TreeKind(treeType)) {
+    case TreeKind::VoltageClasses:
         resizeHeaderVoltage(width);
         break;
-    case 1:
+    case TreeKind::ColorTable:
         resizeHeaderTableColor(width);
         break;
-    case 2:
+    case TreeKind::LineStyles:
         resizeHeaderLineStyle(width);
         break;
-    case 3:
+    case TreeKind::SwitchingApparatus:
         resizeHeaderTableKA(width);
         break;
     default:
@@ -122,16 +124,21 @@ void CSchStyleOfSchemeEditor_Tree::resizeHeader(int width)
     }
 }
 
+void CSchStyleOfSchemeEditor_Tree::resizeColorColumns(int colorWidth, int width)
+{
+    // The name and RGB columns share what is left, less 40 pixels, 6 to 4.
+    const int tenth = (width - colorWidth - 40) / 10;
+    resizeSections(colorWidth, 6 * tenth, 4 * tenth);
+}
+
 void CSchStyleOfSchemeEditor_Tree::resizeHeaderVoltage(int width)
 {
-    const int u = (width - 100) / 10;
-    resizeSections(60, 6 * u, 4 * u);
+    resizeColorColumns(60, width);
 }
 
 void CSchStyleOfSchemeEditor_Tree::resizeHeaderTableColor(int width)
 {
-    const int u = (width - 150) / 10;
-    resizeSections(110, 6 * u, 4 * u);
+    resizeColorColumns(110, width);
 }
 
 void CSchStyleOfSchemeEditor_Tree::resizeHeaderLineStyle(int width)
@@ -161,12 +168,12 @@ CSchStyleOfSchemeEditor_TreeItem* CSchStyleOfSchemeEditor_Tree::addLabel(QTreeWi
                                                                           int column, QString text, int height,
                                                                           int placement)
 {
-    return addCell(item, drawType, 2, column, text, height, placement);
+    return addCell(item, drawType, int(CellKind::Label), column, text, height, placement);
 }
 
 CSchStyleOfSchemeEditor_TreeItem* CSchStyleOfSchemeEditor_Tree::addWidget(QTreeWidgetItem* item, int drawType,
                                                                            int column, QString text, int height,
                                                                            int placement)
 {
-    return addCell(item, drawType, 1, column, text, height, placement);
+    return addCell(item, drawType, int(CellKind::Painted), column, text, height, placement);
 }

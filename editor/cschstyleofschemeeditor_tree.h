@@ -47,6 +47,7 @@ private:
     CSchStyleOfSchemeEditor_TreeItem* addCell(QTreeWidgetItem* item, int drawType, int kind, int column,
                                               const QString& text, int height, int placement);
     void resizeSections(int first, int second, int third);
+    void resizeColorColumns(int colorWidth, int width);
 };
 
 #endif // CSCHSTYLEOFSCHEMEEDITOR_TREE_H

@@ -16,6 +16,8 @@
 #include <QTreeWidgetItem>
 #include <QWheelEvent>
 
+namespace TE = TarvekEditor;
+
 namespace {
 
 // The colour in which previews show a voltage-class colour.
@@ -39,7 +41,7 @@ CSchStyleOfSchemeEditor_TreeItem::CSchStyleOfSchemeEditor_TreeItem(QTreeWidgetIt
     tree = item ? qobject_cast<CSchStyleOfSchemeEditor_Tree*>(item->treeWidget()) : nullptr;
     setEnabled(true);
     setAutoFillBackground(true);
-    TarvekEditor::setRoleColor(this, QPalette::Base, Qt::white);
+    TE::setRoleColor(this, QPalette::Base, Qt::white);
     setMinimumHeight(height);
     createControls();
 }
@@ -49,9 +51,9 @@ CSchStyleOfSchemeEditor_TreeItem::CSchStyleOfSchemeEditor_TreeItem(QWidget* owne
 {
     initFields();
     ownerWidget = owner;
-    drawType = 3;
+    drawType = int(TE::CellDrawing::Apparatus);
     kind = 0;
-    placement = 2;
+    placement = int(TE::LabelOffset::UpLeft);
     this->height = height;
     setMinimumHeight(height);
 }
@@ -81,7 +83,7 @@ void CSchStyleOfSchemeEditor_TreeItem::initFields()
 
 void CSchStyleOfSchemeEditor_TreeItem::createControls()
 {
-    if (kind == 2)
+    if (kind == int(TE::CellKind::Label))
         createLabel();
 }
 
@@ -92,9 +94,9 @@ void CSchStyleOfSchemeEditor_TreeItem::createLabel()
     label->setFont(QFont(QStringLiteral("Arial"), fontSize, 50));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    TarvekEditor::setRoleColor(label, QPalette::Base, Qt::white);
+    TE::setRoleColor(label, QPalette::Base, Qt::white);
     label->setFrameStyle(tree && tree->cellFrames ? QFrame::Box : QFrame::NoFrame);
-    if (placement == 1)
+    if (placement == int(TE::LabelOffset::Up))
         label->move(0, -1);
     else
         label->move(-1, -1);
@@ -152,7 +154,7 @@ void CSchStyleOfSchemeEditor_TreeItem::drawLineStyle(QPainter* painter)
         lineColor = kLineVoltageClass;
     } else {
         bool ok = false;
-        lineColor = TarvekEditor::colorOfText(styleOfScheme, lineStyle->color, &ok);
+        lineColor = TE::colorOfText(styleOfScheme, lineStyle->color, &ok);
         if (!ok && styleOfScheme)
             lineColor = kLineVoltageClass;
     }
@@ -181,14 +183,14 @@ void CSchStyleOfSchemeEditor_TreeItem::drawStateKA(QPainter* painter)
 void CSchStyleOfSchemeEditor_TreeItem::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    switch (drawType) {
-    case 1:
+    switch (TE::CellDrawing(drawType)) {
+    case TE::CellDrawing::ColorSwatch:
         drawTableColor(&painter);
         break;
-    case 2:
+    case TE::CellDrawing::LineSample:
         drawLineStyle(&painter);
         break;
-    case 3:
+    case TE::CellDrawing::Apparatus:
         drawStateKA(&painter);
         break;
     default:

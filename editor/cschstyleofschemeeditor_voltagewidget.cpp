@@ -18,40 +18,13 @@ namespace TE = TarvekEditor;
 CSchStyleOfSchemeEditor_VoltageWidget::CSchStyleOfSchemeEditor_VoltageWidget(QWidget* parent)
     : QWidget(parent)
     , editor(qobject_cast<CSchStyleOfSchemeEditor*>(parent))
-    , styleOfScheme(nullptr)
-    , tree(nullptr)
-    , selectedNameCell(nullptr)
-    , selectedRgbCell(nullptr)
-    , width(0)
-    , height(0)
 {
-    createTreeWidget();
-    moveResizeFun();
-    show();
+    TE::openTreeTab(this);
 }
 
 CSchStyleOfSchemeEditor_VoltageWidget::~CSchStyleOfSchemeEditor_VoltageWidget()
 {
     delete tree;
-}
-
-void CSchStyleOfSchemeEditor_VoltageWidget::createTreeWidget()
-{
-    tree = TE::createTabTree(this, 0, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)),
-                             SLOT(slot_ItemDoubleClicked(QTreeWidgetItem*,int)), true);
-}
-
-void CSchStyleOfSchemeEditor_VoltageWidget::moveResizeFun()
-{
-    width = QWidget::width();
-    height = QWidget::height();
-    TE::layoutTree(tree, width, height);
-}
-
-void CSchStyleOfSchemeEditor_VoltageWidget::resizeEvent(QResizeEvent* event)
-{
-    if (event->size() != QSize(width, height))
-        moveResizeFun();
 }
 
 void CSchStyleOfSchemeEditor_VoltageWidget::setStyleOfScheme(CSchStyleOfScheme* style)
@@ -63,10 +36,8 @@ void CSchStyleOfSchemeEditor_VoltageWidget::setStyleOfScheme(CSchStyleOfScheme* 
 void CSchStyleOfSchemeEditor_VoltageWidget::fillTreeWidget()
 {
     const TE::HiddenWhileFilling hidden(tree);
-    tree->clear();
+    TE::clearRowColorTree(this);
     m_rowRecords.clear();
-    selectedNameCell = nullptr;
-    selectedRgbCell = nullptr;
     if (!styleOfScheme || !styleOfScheme->voltageClassLibrary)
         return;
     const QList<VOLTAGE_CLASS_struct*> records = styleOfScheme->voltageClassLibrary->getVoltageClass();
@@ -84,9 +55,34 @@ void CSchStyleOfSchemeEditor_VoltageWidget::addTableItem(QTreeWidgetItem* row, c
 {
     bool error = false;
     const QColor rowColor = CSvgColorPaintingProperties::GetColorFromString(value, &error);
-    TE::addTextCell(tree, row, 0, 0, QString(), 24, 2, true, rowColor);
-    TE::addTextCell(tree, row, 0, 1, TE::shownForm(editor, name), 24, 1, true, Qt::white);
-    TE::addTextCell(tree, row, 0, 2, TE::rgbText(rowColor), 24, 1, false, Qt::white);
+    // The colour is a label cell whose background shows it.
+    TE::addTextCell(tree, row, {TE::kColorColumn, TE::kColorRowHeight, TE::LabelOffset::UpLeft}, QString(),
+                    {TE::Weight::Bold, rowColor});
+    TE::addNameAndRgbCells(tree, row, TE::shownForm(editor, name), TE::Weight::Bold, TE::rgbText(rowColor));
+}
+
+void CSchStyleOfSchemeEditor_VoltageWidget::slot_ItemDoubleClicked(QTreeWidgetItem* pItem, int)
+{
+    VOLTAGE_CLASS_struct* record = m_rowRecords.value(pItem, nullptr);
+    const QColor chosen = TE::editRowColor(this, pItem, record ? &record->value : nullptr);
+    CSchStyleOfSchemeEditor_TreeItem* colorCell = TE::cellAt(tree, pItem, TE::kColorColumn);
+    if (chosen.isValid() && colorCell && colorCell->label)
+        TE::setForeAndBackColor(colorCell->label, chosen);
+}
+
+void CSchStyleOfSchemeEditor_VoltageWidget::createTreeWidget()
+{
+    tree = TE::createTabTree(this, TE::TreeKind::VoltageClasses);
+}
+
+void CSchStyleOfSchemeEditor_VoltageWidget::moveResizeFun()
+{
+    TE::layOutTreeTab(this, 0);
+}
+
+void CSchStyleOfSchemeEditor_VoltageWidget::resizeEvent(QResizeEvent* event)
+{
+    TE::followResize(this, event->size());
 }
 
 void CSchStyleOfSchemeEditor_VoltageWidget::unselectTree()
@@ -101,21 +97,4 @@ void CSchStyleOfSchemeEditor_VoltageWidget::unselectTree_2()
 
 void CSchStyleOfSchemeEditor_VoltageWidget::clear()
 {
-}
-
-void CSchStyleOfSchemeEditor_VoltageWidget::slot_ItemDoubleClicked(QTreeWidgetItem* pItem, int)
-{
-    if (!TE::beginRowColorEdit(editor, tree, pItem, &selectedNameCell, &selectedRgbCell))
-        return;
-    CSchStyleOfSchemeEditor_TreeItem* colorCell = TE::cellAt(tree, pItem, 0);
-    QLabel* colorLabel = colorCell ? colorCell->label : nullptr;
-    VOLTAGE_CLASS_struct* record = m_rowRecords.value(pItem, nullptr);
-    if (!record)
-        return;
-    const QColor chosen =
-        TE::pickRowColor(editor, this, &record->value, selectedRgbCell ? selectedRgbCell->label : nullptr);
-    if (!chosen.isValid() || !colorLabel)
-        return;
-    TE::setRoleColor(colorLabel, colorLabel->foregroundRole(), chosen);
-    TE::setRoleColor(colorLabel, colorLabel->backgroundRole(), chosen);
 }

@@ -11,7 +11,6 @@ class CSchStyleOfScheme;
 class CSchStyleOfSchemeEditor;
 class CSchStyleOfSchemeEditor_Tree;
 class CSchStyleOfSchemeEditor_TreeItem;
-class QResizeEvent;
 class QTreeWidgetItem;
 struct VOLTAGE_CLASS_struct;
 
@@ -25,33 +24,36 @@ public:
     explicit CSchStyleOfSchemeEditor_VoltageWidget(QWidget* parent);
     ~CSchStyleOfSchemeEditor_VoltageWidget() override;
 
-    void setStyleOfScheme(CSchStyleOfScheme* style);
-    void fillTreeWidget();
+    // The rows, one per voltage class of the document shown.
     void addTableItem(QTreeWidgetItem* row, const QString& name, const QString& value);
+    void fillTreeWidget();
+    void setStyleOfScheme(CSchStyleOfScheme* style);
+    void clear();
+    // The highlights of the name and the RGB cell.
+    void unselectTree();
+    void unselectTree_2();
+    // The tree, over the whole tab.
     void createTreeWidget();
     void moveResizeFun();
     void resizeEvent(QResizeEvent* event) override;
-    void unselectTree();
-    void unselectTree_2();
-    void clear();
 
     CSchStyleOfSchemeEditor* editor;
-    CSchStyleOfScheme* styleOfScheme;
-    CSchStyleOfSchemeEditor_Tree* tree;
-    CSchStyleOfSchemeEditor_TreeItem* selectedNameCell;
-    CSchStyleOfSchemeEditor_TreeItem* selectedRgbCell;
-    int width;
-    int height;
-
-private slots:
-    void slot_ItemDoubleClicked(QTreeWidgetItem* pItem, int column);
+    CSchStyleOfScheme* styleOfScheme = nullptr;
+    CSchStyleOfSchemeEditor_Tree* tree = nullptr;
+    CSchStyleOfSchemeEditor_TreeItem* selectedNameCell = nullptr;
+    CSchStyleOfSchemeEditor_TreeItem* selectedRgbCell = nullptr;
+    int width = 0;
+    int height = 0;
 
 private:
-    Q_DISABLE_COPY(CSchStyleOfSchemeEditor_VoltageWidget)
-
     // The record each row shows, so that a double-click edits that record
     // even when another one bears the same name.
     QHash<QTreeWidgetItem*, VOLTAGE_CLASS_struct*> m_rowRecords;
+
+    Q_DISABLE_COPY(CSchStyleOfSchemeEditor_VoltageWidget)
+
+private slots:
+    void slot_ItemDoubleClicked(QTreeWidgetItem* pItem, int column);
 };
 
 #endif // CSCHSTYLEOFSCHEMEEDITOR_VOLTAGEWIDGET_H

@@ -33,7 +33,7 @@ QString storedForm(const CSchStyleOfSchemeEditor* editor, const QString& shown)
 
 bool editsAllowed(const CSchStyleOfSchemeEditor* editor)
 {
-    return editor && editor->mode == 2;
+    return editor && editor->mode == kEditAndConvert;
 }
 
 void markEdited(CSchStyleOfSchemeEditor* editor)
@@ -174,21 +174,26 @@ bool beginRowColorEdit(CSchStyleOfSchemeEditor* editor, QTreeWidget* tree, QTree
 {
     if (!editsAllowed(editor) || !row)
         return false;
-    selectLabelCell(selectedName, tree, row, 1);
-    selectLabelCell(selectedRgb, tree, row, 2);
+    selectLabelCell(selectedName, tree, row, kNameColumn);
+    selectLabelCell(selectedRgb, tree, row, kRgbColumn);
     return *selectedName && (*selectedName)->label && editor->library;
 }
 
-CSchStyleOfSchemeEditor_Tree* createTabTree(QWidget* tab, int treeType, const char* signal, const char* slot,
-                                            bool cellFrames)
+CSchStyleOfSchemeEditor_Tree* createTabTree(QWidget* tab, TreeKind kind)
 {
-    auto* tree = new CSchStyleOfSchemeEditor_Tree(tab, treeType);
+    const bool colorRows = kind == TreeKind::VoltageClasses || kind == TreeKind::ColorTable;
+    auto* tree = new CSchStyleOfSchemeEditor_Tree(tab, int(kind));
     tree->setSortingEnabled(false);
     tree->setIconSize(QSize(0, 0));
     tree->move(0, 0);
-    QObject::connect(tree, signal, tab, slot);
+    if (colorRows)
+        QObject::connect(tree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), tab,
+                         SLOT(slot_ItemDoubleClicked(QTreeWidgetItem*,int)));
+    else
+        QObject::connect(tree, SIGNAL(itemClicked(QTreeWidgetItem*,int)), tab,
+                         SLOT(slot_ItemClicked(QTreeWidgetItem*,int)));
     tree->show();
-    tree->cellFrames = cellFrames;
+    tree->cellFrames = kind == TreeKind::VoltageClasses || kind == TreeKind::SwitchingApparatus;
     return tree;
 }
 
@@ -214,18 +219,32 @@ HiddenWhileFilling::~HiddenWhileFilling()
         m_tree->show();
 }
 
-CSchStyleOfSchemeEditor_TreeItem* addTextCell(QTreeWidget* tree, QTreeWidgetItem* row, int drawType, int column,
-                                              const QString& text, int height, int placement, bool bold,
-                                              const QColor& background)
+CSchStyleOfSchemeEditor_TreeItem* addTextCell(QTreeWidget* tree, QTreeWidgetItem* row, const CellPlace& place,
+                                              const QString& text, const TextLook& look)
 {
     auto* editorTree = qobject_cast<CSchStyleOfSchemeEditor_Tree*>(tree);
-    CSchStyleOfSchemeEditor_TreeItem* cell =
-        editorTree ? editorTree->addLabel(row, drawType, column, text, height, placement) : nullptr;
+    CSchStyleOfSchemeEditor_TreeItem* cell = nullptr;
+    if (editorTree)
+        cell = editorTree->addLabel(row, int(place.drawing), place.column, text, place.height, int(place.offset));
     if (cell && cell->label) {
+        const bool bold = look.weight == Weight::Bold;
         cell->label->setFont(QFont(QStringLiteral("Arial"), 11, bold ? QFont::Bold : QFont::Normal));
-        setRoleColor(cell->label, QPalette::Base, background);
+        setRoleColor(cell->label, QPalette::Base, look.background);
     }
     return cell;
+}
+
+CSchStyleOfSchemeEditor_TreeItem* addPaintedCell(CSchStyleOfSchemeEditor_Tree* tree, QTreeWidgetItem* row,
+                                                 CellDrawing drawing, const CellPlace& place)
+{
+    return tree->addWidget(row, int(drawing), place.column, QString(), place.height, int(place.offset));
+}
+
+void addNameAndRgbCells(QTreeWidget* tree, QTreeWidgetItem* row, const QString& name, Weight nameWeight,
+                        const QString& rgb)
+{
+    addTextCell(tree, row, {kNameColumn, kColorRowHeight}, name, {nameWeight});
+    addTextCell(tree, row, {kRgbColumn, kColorRowHeight}, rgb);
 }
 
 int indexOfName(const QString& name, const char* const* names, int count)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 
 class CSchStyleOfScheme;
@@ -75,6 +76,47 @@ void selectLabelCell(CSchStyleOfSchemeEditor_TreeItem** selected, QTreeWidget* t
 void unselectPaintedCell(CSchStyleOfSchemeEditor_TreeItem** selected);
 void selectPaintedCell(CSchStyleOfSchemeEditor_TreeItem** selected, CSchStyleOfSchemeEditor_TreeItem* cell);
 
+// The editor's modes (the window's `mode`); any other value is view only.
+constexpr int kEditAndConvert = 2;
+constexpr int kViewAndConvert = 3;
+
+// The tree types (a tree's `treeType`): they fix its header, indentation
+// and column widths.
+enum class TreeKind { VoltageClasses = 0, ColorTable = 1, LineStyles = 2, SwitchingApparatus = 3 };
+
+// What a cell draws (its `drawType`).
+enum class CellDrawing { Nothing = 0, ColorSwatch = 1, LineSample = 2, Apparatus = 3 };
+// A cell's `kind`: painted, or a text label over the cell.
+enum class CellKind { Painted = 1, Label = 2 };
+// Where a cell's label sits (its `placement`): one pixel up, or one pixel up
+// and one left, over the cell's own left frame line.
+enum class LabelOffset { Up = 1, UpLeft = 2 };
+
+enum class Weight { Normal, Bold };
+
+// Where a cell goes in its row, and what it draws beneath its label.
+struct CellPlace
+{
+    int column;
+    int height;
+    LabelOffset offset = LabelOffset::Up;
+    CellDrawing drawing = CellDrawing::Nothing;
+};
+
+// How the text of a label cell looks: "Arial" 11 on a solid background.
+struct TextLook
+{
+    Weight weight = Weight::Normal;
+    QColor background = Qt::white;
+};
+
+// The rows of the voltage-class and colour-table trees: colour, name and
+// colour text, each cell this high.
+constexpr int kColorColumn = 0;
+constexpr int kNameColumn = 1;
+constexpr int kRgbColumn = 2;
+constexpr int kColorRowHeight = 24;
+
 // The start of a double-click in the voltage-class and colour-table tabs:
 // nothing outside mode 2; else the name and RGB cells are highlighted, and
 // the edit goes on (true) when the name cell has its label and the editor
@@ -83,10 +125,12 @@ bool beginRowColorEdit(CSchStyleOfSchemeEditor* editor, QTreeWidget* tree, QTree
                        CSchStyleOfSchemeEditor_TreeItem** selectedName,
                        CSchStyleOfSchemeEditor_TreeItem** selectedRgb);
 
-// The tree of a tab: no sorting, no icons, at (0, 0), `signal` of the tree
-// connected to `slot` of the tab, shown, cell frames as given.
-CSchStyleOfSchemeEditor_Tree* createTabTree(QWidget* tab, int treeType, const char* signal, const char* slot,
-                                            bool cellFrames);
+// The tree of a tab: no sorting, no icons, at (0, 0), shown. The
+// voltage-class and switching-apparatus trees frame their cells. A
+// double-click on a row of the voltage-class and colour-table trees calls
+// the tab's slot_ItemDoubleClicked, a click on the other trees its
+// slot_ItemClicked.
+CSchStyleOfSchemeEditor_Tree* createTabTree(QWidget* tab, TreeKind kind);
 // Gives the tree its size and its column widths.
 void layoutTree(CSchStyleOfSchemeEditor_Tree* tree, int width, int height);
 
@@ -106,10 +150,69 @@ private:
 };
 
 // A label cell of the voltage-class, colour-table, line-style and
-// switching-apparatus trees: "Arial" 11, bold or not, on a solid background.
-CSchStyleOfSchemeEditor_TreeItem* addTextCell(QTreeWidget* tree, QTreeWidgetItem* row, int drawType, int column,
-                                              const QString& text, int height, int placement, bool bold,
-                                              const QColor& background);
+// switching-apparatus trees.
+CSchStyleOfSchemeEditor_TreeItem* addTextCell(QTreeWidget* tree, QTreeWidgetItem* row, const CellPlace& place,
+                                              const QString& text, const TextLook& look = TextLook());
+// A painted cell without a label.
+CSchStyleOfSchemeEditor_TreeItem* addPaintedCell(CSchStyleOfSchemeEditor_Tree* tree, QTreeWidgetItem* row,
+                                                 CellDrawing drawing, const CellPlace& place);
+// The name and colour-text cells of a voltage-class or colour-table row.
+void addNameAndRgbCells(QTreeWidget* tree, QTreeWidgetItem* row, const QString& name, Weight nameWeight,
+                        const QString& rgb);
+
+// What the tree tabs share. `Tab` is a tab with the public fields they all
+// have: `editor`, `tree`, `width` and `height`; the voltage-class and
+// colour-table tabs also `selectedNameCell` and `selectedRgbCell`.
+
+// The start of a tab whose tree fills it: its tree, its layout, shown.
+template <class Tab>
+void openTreeTab(Tab* tab)
+{
+    tab->createTreeWidget();
+    tab->moveResizeFun();
+    tab->show();
+}
+
+// Lays a tab out at its present size, which `width` and `height` note; the
+// tree fills it but for `controlsWidth` on the right.
+template <class Tab>
+void layOutTreeTab(Tab* tab, int controlsWidth)
+{
+    tab->width = tab->QWidget::width();
+    tab->height = tab->QWidget::height();
+    layoutTree(tab->tree, tab->width - controlsWidth, tab->height);
+}
+
+// A resize lays the tab out again when it brings a size other than the one
+// laid out.
+template <class Tab>
+void followResize(Tab* tab, const QSize& size)
+{
+    if (size != QSize(tab->width, tab->height))
+        tab->moveResizeFun();
+}
+
+// Empties the tree of a voltage-class or colour-table tab, highlights
+// included.
+template <class Tab>
+void clearRowColorTree(Tab* tab)
+{
+    tab->tree->clear();
+    tab->selectedNameCell = nullptr;
+    tab->selectedRgbCell = nullptr;
+}
+
+// A double-click on a row of a voltage-class or colour-table tab: the start
+// of beginRowColorEdit, then the colour dialog of pickRowColor over `value`,
+// the colour text of the row's record (null when the row has none). Returns
+// the chosen colour, invalid when nothing was chosen.
+template <class Tab>
+QColor editRowColor(Tab* tab, QTreeWidgetItem* row, QString* value)
+{
+    if (!beginRowColorEdit(tab->editor, tab->tree, row, &tab->selectedNameCell, &tab->selectedRgbCell) || !value)
+        return QColor();
+    return pickRowColor(tab->editor, tab, value, tab->selectedRgbCell ? tab->selectedRgbCell->label : nullptr);
+}
 
 // Index of `name` among `names`, 0 when it is none of them (exact comparison).
 int indexOfName(const QString& name, const char* const* names, int count);

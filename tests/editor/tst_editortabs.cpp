@@ -80,6 +80,8 @@ private slots:
     void colorTableDoubleClick_data();
     void colorTableDoubleClick();
     void colorGroupLookups();
+    void colorGroupShapes_data();
+    void colorGroupShapes();
 
     void lineRowsAndLayout();
     void lineClickFillsControls_data();
@@ -393,6 +395,56 @@ void TestEditorTabs::colorGroupLookups()
     QVERIFY(!tab->getGroupFromParent(u("Простой"))); // not a group
     QVERIFY(tab->isParent(u("Лист")));
     QVERIFY(!tab->isParent(u("Простой")));
+}
+
+// The groups a list of colour styles ("name:parent", in list order) gives:
+// each entry by its style's name, a group's entries in brackets.
+void TestEditorTabs::colorGroupShapes_data()
+{
+    QTest::addColumn<QStringList>("styles");
+    QTest::addColumn<QString>("groups");
+
+    QTest::addRow("a second top entry of a name gets no children")
+        << QStringList{"A:", "A:", "x:A"} << "A[x] A";
+    QTest::addRow("a child group under the earliest top entry wins")
+        << QStringList{"T1:", "T2:", "G:T1", "G:T2", "y:G"} << "T1[G[y]] T2[G]";
+    QTest::addRow("a child group under the earliest top entry wins, listed later")
+        << QStringList{"T1:", "T2:", "G:T2", "G:T1", "y:G"} << "T1[G[y]] T2[G]";
+    QTest::addRow("a top entry wins over a child group of its name")
+        << QStringList{"A:", "B:A", "B:", "y:B"} << "A[B] B[y]";
+    QTest::addRow("a child before its parent is dropped") << QStringList{"x:P", "P:"} << "P";
+    QTest::addRow("a fourth level is dropped") << QStringList{"A:", "B:A", "C:B", "D:C"} << "A[B[C]]";
+    QTest::addRow("voltage classes are left out")
+        << QStringList{"voltage-class:", "z:voltage-class", "A:"} << "A";
+}
+
+void TestEditorTabs::colorGroupShapes()
+{
+    QFETCH(QStringList, styles);
+    QFETCH(QString, groups);
+
+    QVector<COLOR_STYLE_struct*> records;
+    for (const QString& style : qAsConst(styles)) {
+        const QStringList parts = style.split(QLatin1Char(':'));
+        records << new COLOR_STYLE_struct{parts.at(0), parts.at(1), QStringLiteral("rgb(1,2,3)")};
+    }
+    m_document->colorStyleLibrary->setColorStyle(records);
+    CSchStyleOfSchemeEditor_TableColorWidget* tab = makeEditor(2)->tableColorWidget;
+
+    std::function<QString(const QList<STYLEOFSCHEMEEDITOR_COLORGROUP_struct*>&)> shape =
+        [&](const QList<STYLEOFSCHEMEEDITOR_COLORGROUP_struct*>& entries) {
+            QStringList parts;
+            for (const STYLEOFSCHEMEEDITOR_COLORGROUP_struct* entry : entries) {
+                QString part = entry->colorStyle->name;
+                if (!entry->children.isEmpty())
+                    part += QLatin1Char('[') + shape(entry->children) + QLatin1Char(']');
+                parts << part;
+            }
+            return parts.join(QLatin1Char(' '));
+        };
+    QCOMPARE(shape(tab->groups), groups);
+    // The look-ups after the run scan what it built: the first entry of a name.
+    QCOMPARE(tab->getGroupFromParent(tab->groups.first()->name), tab->groups.first());
 }
 
 void TestEditorTabs::lineRowsAndLayout()
