@@ -37,9 +37,7 @@ QString CSchConvertUtils::getColorFromAttr(const QDomElement& element, const QSt
         }
     }
     if (allDigits) {
-        bool ok = false;
-        const int value = text.toInt(&ok, 10);
-        text = QLatin1Char('#') + QString::number(ok ? value : 0, 16).toUpper();
+        text = QLatin1Char('#') + QString::number(text.toInt(), 16).toUpper();
     }
 
     if (library)

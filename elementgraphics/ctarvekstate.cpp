@@ -13,10 +13,10 @@
 #include "ctarvekprimrect.h"
 #include "ctarvekprimtext.h"
 #include "ctarvekprimuse.h"
+#include "cschxmlnode_p.h"
 #include "tarvekprimio_p.h"
 
 #include <QPainter>
-#include <QTextStream>
 #include <QXmlStreamReader>
 
 CTarvekState::CTarvekState(CTarvekElement* element)
@@ -232,11 +232,7 @@ void CTarvekState::serializeCustom(QDomDocument document, QDomElement stateEleme
 
 QString CTarvekState::domElementToString(QDomElement element)
 {
-    QString text;
-    QTextStream stream(&text);
-    element.save(stream, 4);
-    stream.flush();
-    return text;
+    return CSchXmlNode::domElementToString(element);
 }
 
 CTarvekPrim* CTarvekState::getPrimByIndex(int index)

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 namespace {
 
@@ -152,17 +151,16 @@ void CSchMarksLibrary::fillMarksFromFileTestDB()
     const QDomElement root = document.documentElement();
 
     // The first group holding a key wins, as in the scan outside a fill.
-    m_fillIndex.clear();
-    m_fillIndex.reserve(groups.size());
+    GroupIndex index;
+    index.reserve(groups.size());
     for (Mark_Group_vector_struct* group : qAsConst(groups)) {
-        if (group && !m_fillIndex.contains(group->guid))
-            m_fillIndex.insert(group->guid, group);
+        if (group && !index.contains(group->guid))
+            index.insert(group->guid, group);
     }
-    m_fillIndexActive = true;
 
     for (QDomElement g = root.firstChildElement(kGroup); !g.isNull(); g = g.nextSiblingElement(kGroup)) {
         const TarvekXml::AttributeSource source(g);
-        addGroup(source.text(kGuid), source.text(kName));
+        addGroupTo(source.text(kGuid), source.text(kName), &index);
     }
     for (QDomElement g = root.firstChildElement(kGroup); !g.isNull(); g = g.nextSiblingElement(kGroup)) {
         const QString guid = TarvekXml::AttributeSource(g).text(kGuid);
@@ -170,12 +168,9 @@ void CSchMarksLibrary::fillMarksFromFileTestDB()
             Mark_struct mark;
             mark.groupKeyLink = guid;
             readMark(m, &mark);
-            addMark(&mark);
+            addMarkTo(mark, &index);
         }
     }
-
-    m_fillIndexActive = false;
-    m_fillIndex.clear();
     groupCount = groups.size();
 }
 
@@ -209,34 +204,47 @@ bool CSchMarksLibrary::addGroup(Mark_Group_struct* group)
 
 bool CSchMarksLibrary::addGroup(const QString& guid, const QString& name)
 {
-    if (getGroupByKeyLink(guid))
+    return addGroupTo(guid, name, nullptr);
+}
+
+bool CSchMarksLibrary::addGroupTo(const QString& guid, const QString& name, GroupIndex* index)
+{
+    if (groupByKeyLink(guid, index))
         return false;
     auto* group = new Mark_Group_vector_struct;
     group->guid = guid;
     group->name = name;
     groups.append(group);
     groupCount = groups.size();
-    if (m_fillIndexActive)
-        m_fillIndex.insert(guid, group);
+    if (index)
+        index->insert(guid, group);
     return true;
 }
 
 bool CSchMarksLibrary::addMark(Mark_struct* mark)
 {
-    if (!mark)
-        return false;
-    Mark_Group_vector_struct* group = getGroupByKeyLink(mark->groupKeyLink);
+    return mark && addMarkTo(*mark, nullptr);
+}
+
+bool CSchMarksLibrary::addMarkTo(const Mark_struct& mark, GroupIndex* index)
+{
+    Mark_Group_vector_struct* group = groupByKeyLink(mark.groupKeyLink, index);
     if (!group)
         return false;
-    group->marks.append(new Mark_struct(*mark));
+    group->marks.append(new Mark_struct(mark));
     group->markCount = group->marks.size();
     return true;
 }
 
 Mark_Group_vector_struct* CSchMarksLibrary::getGroupByKeyLink(const QString& guid)
 {
-    if (m_fillIndexActive)
-        return m_fillIndex.value(guid, nullptr);
+    return groupByKeyLink(guid, nullptr);
+}
+
+Mark_Group_vector_struct* CSchMarksLibrary::groupByKeyLink(const QString& guid, const GroupIndex* index) const
+{
+    if (index)
+        return index->value(guid, nullptr);
     for (Mark_Group_vector_struct* group : qAsConst(groups)) {
         if (group && group->guid == guid)
             return group;
@@ -306,9 +314,5 @@ bool CSchMarksLibrary::saveDomDocument(const QString& text, const QString& fileN
 
 QString CSchMarksLibrary::domElementToString(const QDomElement& element)
 {
-    QString text;
-    QTextStream stream(&text);
-    element.save(stream, 4, QDomNode::EncodingFromTextStream);
-    stream.flush();
-    return text;
+    return CSchXmlNode::domElementToString(element);
 }

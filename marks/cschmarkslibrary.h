@@ -109,11 +109,14 @@ public:
 private:
     bool rootIsMarksLibrary() const;
 
-    // Key look-ups while a fill runs: the fill alone changes the groups then,
-    // so the index stays exact; outside a fill the groups are scanned in order,
-    // which sees whatever the host changed in place.
-    QHash<QString, Mark_Group_vector_struct*> m_fillIndex;
-    bool m_fillIndexActive = false;
+    // Key look-ups while a fill runs go through an index of the fill's own:
+    // the fill alone changes the groups then, so the index stays exact.
+    // Without one (every public call) the groups are scanned in order, which
+    // sees whatever the host changed in place.
+    using GroupIndex = QHash<QString, Mark_Group_vector_struct*>;
+    bool addGroupTo(const QString& guid, const QString& name, GroupIndex* index);
+    bool addMarkTo(const Mark_struct& mark, GroupIndex* index);
+    Mark_Group_vector_struct* groupByKeyLink(const QString& guid, const GroupIndex* index) const;
 };
 
 #endif // CSCHMARKSLIBRARY_H

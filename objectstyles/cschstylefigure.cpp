@@ -261,13 +261,8 @@ void CSchStyleFigure::fillOstrel(const QDomElement& element)
     animation = element.attribute(QStringLiteral("Animation")) == QLatin1String("baBlinking") ? 2 : 1;
     animationName = getAnimationNameFromType(animation);
     animated = animation != 1;
-    auto decimal = [&element](const char* name) {
-        bool ok = false;
-        const int value = element.attribute(QLatin1String(name)).toInt(&ok, 10);
-        return ok ? value : 0;
-    };
-    sizeAbsolute = decimal("SizeAbsolute");
-    sizeWidth = decimal("SizeWidth");
+    sizeAbsolute = element.attribute(QStringLiteral("SizeAbsolute")).toInt();
+    sizeWidth = element.attribute(QStringLiteral("SizeWidth")).toInt();
 
     const QDomElement border = element.firstChildElement(QStringLiteral("Border"));
     if (!border.isNull())

@@ -117,9 +117,7 @@ int readOstrelPhases(const CSchStyle* style, const QDomElement& element, StylePh
             phase.templateType = ostrelFillWordCode(phase.styleName);
         } else {
             const QString width = e.attribute(QStringLiteral("Width"));
-            bool ok = false;
-            const int value = width.toInt(&ok, 10);
-            phase.width = width.isEmpty() ? 1 : (ok ? value : 0);
+            phase.width = width.isEmpty() ? 1 : width.toInt();
         }
         ostrelColor(style, e.attribute(QStringLiteral("Color")), &phase.colorString, &phase.color);
         phases[count++] = phase;

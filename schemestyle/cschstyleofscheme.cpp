@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QTextStream>
 
 namespace {
 
@@ -375,11 +374,7 @@ bool CSchStyleOfScheme::saveDomDocument(const QString& text, const QString& path
 
 QString CSchStyleOfScheme::domElementToString(const QDomElement& element)
 {
-    QString text;
-    QTextStream stream(&text);
-    element.save(stream, 4, QDomNode::EncodingFromTextStream);
-    stream.flush();
-    return text;
+    return CSchXmlNode::domElementToString(element);
 }
 
 void CSchStyleOfScheme::serialize(QDomDocument document)

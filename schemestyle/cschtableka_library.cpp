@@ -19,6 +19,7 @@
 #include "tarvekkacodes_p.h"
 #include "tarvekxmlreader_p.h"
 
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -50,13 +51,6 @@ void copyTypedValue(Record* to, const Record* from, Attribute a)
     } else {
         to->*f.value = from->*f.value;
     }
-}
-
-int toDecimal(const QString& text)
-{
-    bool ok = false;
-    const int v = text.toInt(&ok, 10);
-    return ok ? v : 0;
 }
 
 bool isColourText(const QString& text, QColor* colour)
@@ -111,7 +105,7 @@ void readNumber(Record* r, Attribute a, const QString& t, CTarvek* library)
     } else {
         r->*f.mode = 2;
         r->*f.text = t;
-        r->*f.value = toDecimal(t);
+        r->*f.value = t.toInt();
     }
 }
 
@@ -228,14 +222,6 @@ int apparatusType(const QString& name, const QString& parentName)
         return qMin(a, b);
     return a ? a : b;
 }
-
-// Marks a table as busy for the length of a look-up.
-struct LookupGuard
-{
-    explicit LookupGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~LookupGuard() { m_flag = false; }
-    bool& m_flag;
-};
 
 } // namespace
 
@@ -699,7 +685,7 @@ void CSchTableKA_Library::resolveAttributes(Walk* walk, Style_TableKA_struct* r,
         } else if (a == Cross) {
             r->crossValue = getCrossValue(effective);
         } else if (f.kind == Number) {
-            r->*f.value = effective.isEmpty() ? (a == Size ? 6 : 1) : toDecimal(effective);
+            r->*f.value = effective.isEmpty() ? (a == Size ? 6 : 1) : effective.toInt();
         } else {
             const bool fill = a == ColorFill;
             if (colorStyleLibrary && (!fill || !effective.isEmpty()))
@@ -823,7 +809,7 @@ Style_TableKA_struct* CSchTableKA_Library::getStyleTableKA(const QString& name, 
     // fallback documents; the outer call goes on to its built-in records.
     if (m_lookupActive)
         return nullptr;
-    LookupGuard guard(m_lookupActive);
+    const QScopedValueRollback<bool> busy(m_lookupActive, true);
 
     if (Record* r = findIn(styles, name, stateIndex))
         return r;

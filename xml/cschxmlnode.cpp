@@ -3,6 +3,7 @@
 #include <QDomNamedNodeMap>
 #include <QSaveFile>
 #include <QTextCodec>
+#include <QTextStream>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -316,4 +317,13 @@ void CSchXmlNode::toXmlChars(QDomNode subtree)
             break;
         node = node.nextSibling();
     }
+}
+
+QString CSchXmlNode::domElementToString(const QDomElement& element)
+{
+    QString text;
+    QTextStream stream(&text);
+    element.save(stream, 4);
+    stream.flush();
+    return text;
 }

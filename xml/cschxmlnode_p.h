@@ -64,6 +64,11 @@ public:
     // writers that fill a host's QDomDocument, which Qt writes unfiltered.
     static void toXmlChars(QDomNode subtree);
 
+    // A DOM element and its subtree as text, children indented by four
+    // spaces, as QDomNode::save writes it: what every class's
+    // domElementToString gives a host.
+    static QString domElementToString(const QDomElement& element);
+
 private:
     Q_DISABLE_COPY(CSchXmlNode)
 
