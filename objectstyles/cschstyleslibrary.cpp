@@ -7,6 +7,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <memory>
 
 namespace {
 
@@ -312,12 +315,22 @@ bool CSchStylesLibrary::readOstrelVarnoTranslate(const QString& fileName)
     if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
         return false;
 
-    // A pair of a word already held shares the texts of its first pair, so
-    // that the list grows by its records only.
+    // Every load reads the table again: a pair already held (the same word
+    // with the same name) is not appended twice, so the list keeps one
+    // load's size; pairs repeated within the file stay as the file has them.
+    // A pair of a word held with another name shares the texts of its first
+    // pair, so that the list grows by its records only.
     syncTranslateIndex();
-    translates.reserve(translates.size() + read.size());
+    QSet<QPair<QString, QString>> held;
+    held.reserve(translates.size());
+    for (const Styles_Translate_struct* pair : qAsConst(translates)) {
+        if (pair)
+            held.insert(qMakePair(pair->nameOstrel, pair->nameVarno));
+    }
     for (const auto& texts : qAsConst(read)) {
-        auto* pair = new Styles_Translate_struct{texts.first, texts.second};
+        if (held.contains(texts))
+            continue;
+        std::unique_ptr<Styles_Translate_struct> pair(new Styles_Translate_struct{texts.first, texts.second});
         const auto it = m_translateIndex.constFind(pair->nameOstrel);
         if (it != m_translateIndex.constEnd()) {
             const Styles_Translate_struct* first = translates.at(it.value());
@@ -327,7 +340,8 @@ bool CSchStylesLibrary::readOstrelVarnoTranslate(const QString& fileName)
                     pair->nameVarno = first->nameVarno;
             }
         }
-        translates.append(pair);
+        translates.append(pair.get());
+        pair.release();
     }
     translateCount = translates.size();
     return true;

@@ -59,6 +59,7 @@ public:
     void fillStylesOstrel();
     void fillStylesVarno();
 
+    // Appends the pairs of the file that the list does not hold yet (the same word with the same name).
     bool readOstrelVarnoTranslate(const QString& fileName);
     QString getTranslate(const QString& word) const;
 
