@@ -1,10 +1,14 @@
 #include "cschmarkslibrary.h"
 #include "cschxmlnode_p.h"
+#include "tarvekguard_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -109,8 +113,32 @@ void CSchMarksLibrary::clear()
     loaded = false;
 }
 
-bool CSchMarksLibrary::readFile(const QString& path)
+template <typename Body>
+auto CSchMarksLibrary::guarded(Body body) -> decltype(body())
 {
+    return TarvekGuard::outermost(m_guarded, body, [this] {
+        recoverFromFailedAllocation();
+        return decltype(body())();
+    });
+}
+
+// What the failed call had added whole stays; a load that failed is not loaded.
+void CSchMarksLibrary::recoverFromFailedAllocation()
+{
+    m_fillIndexActive = false;
+    m_fillIndex.clear();
+    for (Mark_Group_vector_struct* group : qAsConst(groups)) {
+        if (group)
+            group->markCount = group->marks.size();
+    }
+    groupCount = groups.size();
+    document.clear();
+}
+
+// An allocation that fails while reading ends here unless an entry of the
+// library runs this one, which then answers for it.
+bool CSchMarksLibrary::readFile(const QString& path)
+try {
     document.clear();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
@@ -129,15 +157,22 @@ bool CSchMarksLibrary::readFile(const QString& path)
         return false;
     document = parsed;
     return true;
+} catch (const std::bad_alloc&) {
+    if (m_guarded)
+        throw;
+    recoverFromFailedAllocation();
+    return false;
 }
 
 void CSchMarksLibrary::loadLibrary(const QString& path)
 {
-    if (!readFile(path.isEmpty() ? fileName : path))
-        return;
-    fillMarksFromFileTestDB();
-    document.clear();
-    loaded = true;
+    guarded([&] {
+        if (!readFile(path.isEmpty() ? fileName : path))
+            return;
+        fillMarksFromFileTestDB();
+        document.clear();
+        loaded = true;
+    });
 }
 
 bool CSchMarksLibrary::rootIsMarksLibrary() const
@@ -147,57 +182,63 @@ bool CSchMarksLibrary::rootIsMarksLibrary() const
 
 void CSchMarksLibrary::fillMarksFromFileTestDB()
 {
-    if (!rootIsMarksLibrary())
-        return;
-    const QDomElement root = document.documentElement();
+    guarded([&] {
+        if (!rootIsMarksLibrary())
+            return;
+        const QDomElement root = document.documentElement();
 
-    // The first group holding a key wins, as in the scan outside a fill.
-    m_fillIndex.clear();
-    m_fillIndex.reserve(groups.size());
-    for (Mark_Group_vector_struct* group : qAsConst(groups)) {
-        if (group && !m_fillIndex.contains(group->guid))
-            m_fillIndex.insert(group->guid, group);
-    }
-    m_fillIndexActive = true;
-
-    for (QDomElement g = root.firstChildElement(kGroup); !g.isNull(); g = g.nextSiblingElement(kGroup)) {
-        const TarvekXml::AttributeSource source(g);
-        addGroup(source.text(kGuid), source.text(kName));
-    }
-    for (QDomElement g = root.firstChildElement(kGroup); !g.isNull(); g = g.nextSiblingElement(kGroup)) {
-        const QString guid = TarvekXml::AttributeSource(g).text(kGuid);
-        for (QDomElement m = g.firstChildElement(kMark); !m.isNull(); m = m.nextSiblingElement(kMark)) {
-            Mark_struct mark;
-            mark.groupKeyLink = guid;
-            readMark(m, &mark);
-            addMark(&mark);
+        // The first group holding a key wins, as in the scan outside a fill.
+        m_fillIndex.clear();
+        m_fillIndex.reserve(groups.size());
+        for (Mark_Group_vector_struct* group : qAsConst(groups)) {
+            if (group && !m_fillIndex.contains(group->guid))
+                m_fillIndex.insert(group->guid, group);
         }
-    }
+        m_fillIndexActive = true;
 
-    m_fillIndexActive = false;
-    m_fillIndex.clear();
-    groupCount = groups.size();
+        for (QDomElement g = root.firstChildElement(kGroup); !g.isNull(); g = g.nextSiblingElement(kGroup)) {
+            const TarvekXml::AttributeSource source(g);
+            addGroup(source.text(kGuid), source.text(kName));
+        }
+        for (QDomElement g = root.firstChildElement(kGroup); !g.isNull(); g = g.nextSiblingElement(kGroup)) {
+            const QString guid = TarvekXml::AttributeSource(g).text(kGuid);
+            for (QDomElement m = g.firstChildElement(kMark); !m.isNull(); m = m.nextSiblingElement(kMark)) {
+                Mark_struct mark;
+                mark.groupKeyLink = guid;
+                readMark(m, &mark);
+                addMark(&mark);
+            }
+        }
+
+        m_fillIndexActive = false;
+        m_fillIndex.clear();
+        groupCount = groups.size();
+    });
 }
 
 void CSchMarksLibrary::fillMarksFromFile()
 {
-    if (!rootIsMarksLibrary())
-        return;
-    const QDomElement root = document.documentElement();
-    for (QDomElement g = root.firstChildElement(kGroup); !g.isNull(); g = g.nextSiblingElement(kGroup)) {
-        const TarvekXml::AttributeSource source(g);
-        auto* group = new Mark_Group_vector_struct;
-        group->guid = source.text(kGuid);
-        group->name = source.text(kName);
-        for (QDomElement m = g.firstChildElement(kMark); !m.isNull(); m = m.nextSiblingElement(kMark)) {
-            auto* mark = new Mark_struct;
-            readMark(m, mark);
-            group->marks.append(mark);
+    guarded([&] {
+        if (!rootIsMarksLibrary())
+            return;
+        const QDomElement root = document.documentElement();
+        for (QDomElement g = root.firstChildElement(kGroup); !g.isNull(); g = g.nextSiblingElement(kGroup)) {
+            const TarvekXml::AttributeSource source(g);
+            std::unique_ptr<Mark_Group_vector_struct> group(new Mark_Group_vector_struct);
+            group->guid = source.text(kGuid);
+            group->name = source.text(kName);
+            for (QDomElement m = g.firstChildElement(kMark); !m.isNull(); m = m.nextSiblingElement(kMark)) {
+                std::unique_ptr<Mark_struct> mark(new Mark_struct);
+                readMark(m, mark.get());
+                group->marks.append(mark.get());
+                mark.release();
+            }
+            group->markCount = group->marks.size();
+            groups.append(group.get());
+            group.release();
         }
-        group->markCount = group->marks.size();
-        groups.append(group);
-    }
-    groupCount = groups.size();
+        groupCount = groups.size();
+    });
 }
 
 bool CSchMarksLibrary::addGroup(Mark_Group_struct* group)
@@ -211,14 +252,21 @@ bool CSchMarksLibrary::addGroup(const QString& guid, const QString& name)
 {
     if (getGroupByKeyLink(guid))
         return false;
-    auto* group = new Mark_Group_vector_struct;
-    group->guid = guid;
-    group->name = name;
-    groups.append(group);
-    groupCount = groups.size();
-    if (m_fillIndexActive)
-        m_fillIndex.insert(guid, group);
-    return true;
+    // On its own, a group that cannot be added is not: nothing else changes.
+    return TarvekGuard::outermost(
+        m_guarded,
+        [&] {
+            std::unique_ptr<Mark_Group_vector_struct> group(new Mark_Group_vector_struct);
+            group->guid = guid;
+            group->name = name;
+            groups.append(group.get());
+            Mark_Group_vector_struct* added = group.release();
+            groupCount = groups.size();
+            if (m_fillIndexActive)
+                m_fillIndex.insert(guid, added);
+            return true;
+        },
+        [] { return false; });
 }
 
 bool CSchMarksLibrary::addMark(Mark_struct* mark)
@@ -228,9 +276,16 @@ bool CSchMarksLibrary::addMark(Mark_struct* mark)
     Mark_Group_vector_struct* group = getGroupByKeyLink(mark->groupKeyLink);
     if (!group)
         return false;
-    group->marks.append(new Mark_struct(*mark));
-    group->markCount = group->marks.size();
-    return true;
+    return TarvekGuard::outermost(
+        m_guarded,
+        [&] {
+            std::unique_ptr<Mark_struct> copy(new Mark_struct(*mark));
+            group->marks.append(copy.get());
+            copy.release();
+            group->markCount = group->marks.size();
+            return true;
+        },
+        [] { return false; });
 }
 
 Mark_Group_vector_struct* CSchMarksLibrary::getGroupByKeyLink(const QString& guid)
@@ -301,7 +356,8 @@ QStringList CSchMarksLibrary::getListOfGroups()
 // old file stays as it was.
 bool CSchMarksLibrary::saveDomDocument(const QString& text, const QString& fileName)
 {
-    return CSchXmlNode::replaceFile(fileName, text.toUtf8());
+    return TarvekXml::guardAllocation([&] { return CSchXmlNode::replaceFile(fileName, text.toUtf8()); },
+                                      [] { return false; });
 }
 
 QString CSchMarksLibrary::domElementToString(const QDomElement& element)

@@ -5,6 +5,7 @@
 #include "cschstyleborder.h"
 #include "cschstylefigure.h"
 #include "cschxmlnode_p.h"
+#include "tarvekguard_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QBuffer>
@@ -98,15 +99,7 @@ qint64 styleBudget(qint64 fileSize)
 template <typename Body>
 auto CSchStylesLibrary::guarded(Body body) -> decltype(body())
 {
-    if (m_guarded)
-        return body();
-    m_guarded = true;
-    struct Reset
-    {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{m_guarded};
-    return TarvekXml::guardAllocation(body, [this] {
+    return TarvekGuard::outermost(m_guarded, body, [this] {
         recoverFromFailedAllocation();
         return decltype(body())();
     });
