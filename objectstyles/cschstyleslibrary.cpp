@@ -117,6 +117,7 @@ void CSchStylesLibrary::recoverFromFailedAllocation()
     m_translateIndex.clear();
     m_indexedCount = 0;
     m_consumeDocument = false;
+    m_documentFileSize = -1;
     isLoaded = false;
 }
 
@@ -243,9 +244,10 @@ void CSchStylesLibrary::loadFromFile(const QString& path)
             m_consumeDocument = true;
             fillStylesVarno();
             break;
-        default: return; // the parsed file stays for fillLibrary
+        default: return; // the parsed file stays for fillLibrary, bounded by this file
         }
         m_consumeDocument = false;
+        m_documentFileSize = -1;
         isLoaded = !m_overBudget;
         document.clear();
     });
@@ -262,6 +264,7 @@ void CSchStylesLibrary::loadFromFile_StreamReader(const QString& path)
             m_consumeDocument = true;
             fillStylesOstrel();
             m_consumeDocument = false;
+            m_documentFileSize = -1;
             document.clear();
             if (m_overBudget)
                 return;
