@@ -4,7 +4,9 @@
 #include "tarvekxmlreader_p.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QTextCodec>
 #include <QXmlStreamReader>
@@ -173,8 +175,14 @@ bool loadImage(const QByteArray& data, QImage* out, qint64* budget)
     qint64 left = budget ? *budget : kMaxDecodedBytes;
     // The SVG reader reads the whole picture, and what it refers to, as
     // soon as it is asked for the size: it is looked into first.
-    if (isSvgFormat(reader.format()) && !svgStaysInside(data, &left))
-        return false;
+    if (isSvgFormat(reader.format())) {
+        if (!svgStaysInside(data, &left))
+            return false;
+        // The SVG renderer lays out its texts with fonts, which a process
+        // without a GUI application does not have (Qt crashes there).
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return false;
+    }
     const qint64 bytesNeeded = declaredBytes(reader);
     if (bytesNeeded < 0 || bytesNeeded > left)
         return false;
