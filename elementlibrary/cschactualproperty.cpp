@@ -3,9 +3,12 @@
 #include "cschxmlnode_p.h"
 #include "ctarvekelement.h"
 #include "ctarvekproperty.h"
+#include "tarvekguard_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QXmlStreamReader>
+
+#include <memory>
 
 namespace {
 
@@ -39,9 +42,17 @@ CSchActualProperty::~CSchActualProperty()
     clear();
 }
 
+// Called inside the catalogue's loads, whose guard answers for a failed
+// allocation: a record is either in the list whole or not made.
 void CSchActualProperty::fillPropertiesFromLibrary()
 {
     const CTarvekProperty* list = element ? element->propertyTemplates : nullptr;
+    // Counted however the fill ends.
+    struct Count
+    {
+        CSchActualProperty* self;
+        ~Count() { self->numberOfProperties = self->properties.size(); }
+    } count{this};
     if (list) {
         const int n = qMin(list->numberOfProperties, list->properties.size());
         // Bucket the descriptions by sorted position once: a scan per
@@ -53,15 +64,15 @@ void CSchActualProperty::fillPropertiesFromLibrary()
         }
         for (const QVector<const Property_struct*>& bucket : qAsConst(byPosition)) {
             for (const Property_struct* p : bucket) {
-                ActualProperty_struct* record = new ActualProperty_struct;
+                std::unique_ptr<ActualProperty_struct> record(new ActualProperty_struct);
                 record->id = p->id;
                 record->schemeTag = p->schemeTag;
                 record->schemeTagAsInt = p->schemeTagAsInt;
-                properties.append(record);
+                properties.append(record.get());
+                record.release();
             }
         }
     }
-    numberOfProperties = properties.size();
 }
 
 void CSchActualProperty::setNumberOfProperties()
@@ -173,6 +184,8 @@ void readGroupValues(QVector<ActualProperty_struct*>& properties, const QString&
 
 } // namespace
 
+// Out of memory, the values read so far stay; the DOM road answers false,
+// the stream road stops its reader with an error.
 bool CSchActualProperty::readPropertyTag(const QDomElement& parent, const QString& tag)
 {
     if (parent.isNull())
@@ -180,36 +193,50 @@ bool CSchActualProperty::readPropertyTag(const QDomElement& parent, const QStrin
     const QDomElement groupElement = parent.firstChildElement(tag);
     if (groupElement.isNull())
         return false;
-    readGroupValues(properties, tag, TarvekXml::AttributeSource(groupElement),
-                    [this](const QString& id, const QString& group) { return indexForGroup(id, group); });
-    return true;
+    return TarvekXml::guardAllocation(
+        [&] {
+            readGroupValues(properties, tag, TarvekXml::AttributeSource(groupElement),
+                            [this](const QString& id, const QString& group) { return indexForGroup(id, group); });
+            return true;
+        },
+        [] { return false; });
 }
 
 void CSchActualProperty::readProperty_StreamReader(QXmlStreamReader* r)
 {
     if (!r || !r->isStartElement())
         return;
-    readGroupValues(properties, r->name().toString(), TarvekXml::AttributeSource(*r),
-                    [this](const QString& id, const QString& group) { return indexForGroup(id, group); });
+    TarvekXml::guardAllocation(
+        [&] {
+            readGroupValues(properties, r->name().toString(), TarvekXml::AttributeSource(*r),
+                            [this](const QString& id, const QString& group) { return indexForGroup(id, group); });
+        },
+        [&] { r->raiseError(QStringLiteral("Not enough memory to read the property values.")); });
 }
 
+// Out of memory, nothing of this call is left in the host's document.
 void CSchActualProperty::serializePropertyTag(QDomDocument doc, QDomElement parent, QString tag, int code)
 {
     if (doc.isNull() || parent.isNull() || !isXmlName(tag))
         return;
-    QDomElement groupElement;
-    const int n = qMin(numberOfProperties, properties.size());
-    for (int i = 0; i < n; ++i) {
-        const ActualProperty_struct* record = properties.at(i);
-        if (record->schemeTagAsInt != code || record->value.isEmpty() || !isXmlName(record->id))
-            continue;
-        if (groupElement.isNull())
-            groupElement = doc.createElement(tag);
-        groupElement.setAttribute(record->id, record->value);
-    }
-    if (!groupElement.isNull())
-        parent.appendChild(groupElement);
-    CSchXmlNode::toXmlChars(groupElement);
+    TarvekGuard::AddedChildren added(parent);
+    TarvekXml::guardAllocation(
+        [&] {
+            QDomElement groupElement;
+            const int n = qMin(numberOfProperties, properties.size());
+            for (int i = 0; i < n; ++i) {
+                const ActualProperty_struct* record = properties.at(i);
+                if (record->schemeTagAsInt != code || record->value.isEmpty() || !isXmlName(record->id))
+                    continue;
+                if (groupElement.isNull())
+                    groupElement = doc.createElement(tag);
+                groupElement.setAttribute(record->id, record->value);
+            }
+            if (!groupElement.isNull())
+                parent.appendChild(groupElement);
+            CSchXmlNode::toXmlChars(groupElement);
+        },
+        [&] { added.removeAll(); });
 }
 
 void CSchActualProperty::serialize(QDomElement e)

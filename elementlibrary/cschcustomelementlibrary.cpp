@@ -6,10 +6,13 @@
 #include "ctarvekprim.h"
 #include "ctarvekprimuse.h"
 #include "ctarvekstate.h"
+#include "tarvekguard_p.h"
 #include "tarvekprimio_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QXmlStreamReader>
+
+#include <memory>
 
 namespace {
 
@@ -74,6 +77,16 @@ void writeStateExtras(const CTarvekState* st, QDomElement se)
     }
 }
 
+struct ElementDeleter
+{
+    void operator()(CTarvekElement* element) const
+    {
+        element->clear();
+        delete element;
+    }
+};
+using ElementPtr = std::unique_ptr<CTarvekElement, ElementDeleter>;
+
 } // namespace
 
 CSchCustomElementLibrary::CSchCustomElementLibrary()
@@ -88,17 +101,24 @@ CSchCustomElementLibrary::~CSchCustomElementLibrary()
     clear();
 }
 
+// Out of memory, the elements read whole stay and the one being read is
+// dropped; the stream road also stops its reader with an error.
 void CSchCustomElementLibrary::fill(const QDomDocument& doc)
 {
-    const QDomElement container = doc.documentElement().firstChildElement(QStringLiteral("CustomElements"));
-    if (container.isNull())
-        return;
-    for (QDomElement child = container.firstChildElement(QStringLiteral("LibElement")); !child.isNull();
-         child = child.nextSiblingElement(QStringLiteral("LibElement"))) {
-        CTarvekElement* element = new CTarvekElement(2, nullptr);
-        element->fill(child);
-        elements.append(element);
-    }
+    TarvekXml::guardAllocation(
+        [&] {
+            const QDomElement container = doc.documentElement().firstChildElement(QStringLiteral("CustomElements"));
+            if (container.isNull())
+                return;
+            for (QDomElement child = container.firstChildElement(QStringLiteral("LibElement")); !child.isNull();
+                 child = child.nextSiblingElement(QStringLiteral("LibElement"))) {
+                ElementPtr element(new CTarvekElement(2, nullptr));
+                element->fill(child);
+                elements.append(element.get());
+                element.release();
+            }
+        },
+        [] {});
     elementCount = elements.size();
 }
 
@@ -109,45 +129,56 @@ void CSchCustomElementLibrary::fillStreamReader(QXmlStreamReader* r)
     clear();
     if (!r->isStartElement())
         return;
-    // Every child is consumed up to its own end tag; a reader error ends the loop.
-    while (r->readNextStartElement()) {
-        if (r->name() == QLatin1String("LibElement")) {
-            CTarvekElement* element = new CTarvekElement(2, nullptr);
-            element->fill_StreamReader(r);
-            elements.append(element);
-            TarvekXml::skipElement(r);
-        } else {
-            TarvekXml::skipElement(r);
-        }
-    }
+    TarvekXml::guardAllocation(
+        [&] {
+            // Every child is consumed up to its own end tag; a reader error ends the loop.
+            while (r->readNextStartElement()) {
+                if (r->name() == QLatin1String("LibElement")) {
+                    ElementPtr element(new CTarvekElement(2, nullptr));
+                    element->fill_StreamReader(r);
+                    elements.append(element.get());
+                    element.release();
+                    TarvekXml::skipElement(r);
+                } else {
+                    TarvekXml::skipElement(r);
+                }
+            }
+        },
+        [&] { r->raiseError(QStringLiteral("Not enough memory to read the custom elements.")); });
     elementCount = elements.size();
 }
 
+// Out of memory, nothing of this call is left in the host's document.
 void CSchCustomElementLibrary::serialize(QDomDocument doc, QDomElement parent)
 {
     if (doc.isNull() || parent.isNull())
         return;
-    for (CTarvekElement* element : qAsConst(elements)) {
-        QDomElement e = doc.createElement(QStringLiteral("LibElement"));
-        element->serializeCustom(doc, e);
-        // serializeCustom writes the states in this order, one State each.
-        QDomElement se = e.firstChildElement(QStringLiteral("State"));
-        auto addExtras = [&se](const CTarvekState* st) {
-            if (se.isNull())
-                return;
-            writeStateExtras(st, se);
-            se = se.nextSiblingElement(QStringLiteral("State"));
-        };
-        for (const CTarvekState* st : qAsConst(element->states))
-            addExtras(st);
-        for (const CTarvekState* st : qAsConst(element->customStates))
-            addExtras(st);
-        // The terminals go with the element, so its connection points
-        // survive a save and a reload.
-        element->serialize(doc, e);
-        parent.appendChild(e);
-        CSchXmlNode::toXmlChars(e);
-    }
+    TarvekGuard::AddedChildren added(parent);
+    TarvekXml::guardAllocation(
+        [&] {
+            for (CTarvekElement* element : qAsConst(elements)) {
+                QDomElement e = doc.createElement(QStringLiteral("LibElement"));
+                element->serializeCustom(doc, e);
+                // serializeCustom writes the states in this order, one State each.
+                QDomElement se = e.firstChildElement(QStringLiteral("State"));
+                auto addExtras = [&se](const CTarvekState* st) {
+                    if (se.isNull())
+                        return;
+                    writeStateExtras(st, se);
+                    se = se.nextSiblingElement(QStringLiteral("State"));
+                };
+                for (const CTarvekState* st : qAsConst(element->states))
+                    addExtras(st);
+                for (const CTarvekState* st : qAsConst(element->customStates))
+                    addExtras(st);
+                // The terminals go with the element, so its connection points
+                // survive a save and a reload.
+                element->serialize(doc, e);
+                parent.appendChild(e);
+                CSchXmlNode::toXmlChars(e);
+            }
+        },
+        [&] { added.removeAll(); });
 }
 
 CTarvekElement* CSchCustomElementLibrary::getElementByIndex(int i)

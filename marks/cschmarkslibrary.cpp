@@ -1,9 +1,14 @@
 #include "cschmarkslibrary.h"
 #include "cschxmlnode_p.h"
+#include "tarvekguard_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
+
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -108,8 +113,30 @@ void CSchMarksLibrary::clear()
     loaded = false;
 }
 
-bool CSchMarksLibrary::readFile(const QString& path)
+template <typename Body>
+auto CSchMarksLibrary::guarded(Body body) -> decltype(body())
 {
+    return TarvekGuard::outermost(m_guarded, body, [this] {
+        recoverFromFailedAllocation();
+        return decltype(body())();
+    });
+}
+
+// What the failed call had added whole stays; a load that failed is not loaded.
+void CSchMarksLibrary::recoverFromFailedAllocation()
+{
+    for (Mark_Group_vector_struct* group : qAsConst(groups)) {
+        if (group)
+            group->markCount = group->marks.size();
+    }
+    groupCount = groups.size();
+    document.clear();
+}
+
+// An allocation that fails while reading ends here unless an entry of the
+// library runs this one, which then answers for it.
+bool CSchMarksLibrary::readFile(const QString& path)
+try {
     document.clear();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
@@ -128,15 +155,22 @@ bool CSchMarksLibrary::readFile(const QString& path)
         return false;
     document = parsed;
     return true;
+} catch (const std::bad_alloc&) {
+    if (m_guarded)
+        throw;
+    recoverFromFailedAllocation();
+    return false;
 }
 
 void CSchMarksLibrary::loadLibrary(const QString& path)
 {
-    if (!readFile(path.isEmpty() ? fileName : path))
-        return;
-    fillMarksFromFileTestDB();
-    document.clear();
-    loaded = true;
+    guarded([&] {
+        if (!readFile(path.isEmpty() ? fileName : path))
+            return;
+        fillMarksFromFileTestDB();
+        document.clear();
+        loaded = true;
+    });
 }
 
 bool CSchMarksLibrary::rootIsMarksLibrary() const
@@ -146,53 +180,59 @@ bool CSchMarksLibrary::rootIsMarksLibrary() const
 
 void CSchMarksLibrary::fillMarksFromFileTestDB()
 {
-    if (!rootIsMarksLibrary())
-        return;
-    const QDomElement root = document.documentElement();
+    guarded([&] {
+        if (!rootIsMarksLibrary())
+            return;
+        const QDomElement root = document.documentElement();
 
-    // The first group holding a key wins, as in the scan outside a fill.
-    GroupIndex index;
-    index.reserve(groups.size());
-    for (Mark_Group_vector_struct* group : qAsConst(groups)) {
-        if (group && !index.contains(group->guid))
-            index.insert(group->guid, group);
-    }
-
-    for (QDomElement g = root.firstChildElement(kGroup); !g.isNull(); g = g.nextSiblingElement(kGroup)) {
-        const TarvekXml::AttributeSource source(g);
-        addGroupTo(source.text(kGuid), source.text(kName), &index);
-    }
-    for (QDomElement g = root.firstChildElement(kGroup); !g.isNull(); g = g.nextSiblingElement(kGroup)) {
-        const QString guid = TarvekXml::AttributeSource(g).text(kGuid);
-        for (QDomElement m = g.firstChildElement(kMark); !m.isNull(); m = m.nextSiblingElement(kMark)) {
-            Mark_struct mark;
-            mark.groupKeyLink = guid;
-            readMark(m, &mark);
-            addMarkTo(mark, &index);
+        // The first group holding a key wins, as in the scan outside a fill.
+        GroupIndex index;
+        index.reserve(groups.size());
+        for (Mark_Group_vector_struct* group : qAsConst(groups)) {
+            if (group && !index.contains(group->guid))
+                index.insert(group->guid, group);
         }
-    }
-    groupCount = groups.size();
+
+        for (QDomElement g = root.firstChildElement(kGroup); !g.isNull(); g = g.nextSiblingElement(kGroup)) {
+            const TarvekXml::AttributeSource source(g);
+            addGroupTo(source.text(kGuid), source.text(kName), &index);
+        }
+        for (QDomElement g = root.firstChildElement(kGroup); !g.isNull(); g = g.nextSiblingElement(kGroup)) {
+            const QString guid = TarvekXml::AttributeSource(g).text(kGuid);
+            for (QDomElement m = g.firstChildElement(kMark); !m.isNull(); m = m.nextSiblingElement(kMark)) {
+                Mark_struct mark;
+                mark.groupKeyLink = guid;
+                readMark(m, &mark);
+                addMarkTo(mark, &index);
+            }
+        }
+        groupCount = groups.size();
+    });
 }
 
 void CSchMarksLibrary::fillMarksFromFile()
 {
-    if (!rootIsMarksLibrary())
-        return;
-    const QDomElement root = document.documentElement();
-    for (QDomElement g = root.firstChildElement(kGroup); !g.isNull(); g = g.nextSiblingElement(kGroup)) {
-        const TarvekXml::AttributeSource source(g);
-        auto* group = new Mark_Group_vector_struct;
-        group->guid = source.text(kGuid);
-        group->name = source.text(kName);
-        for (QDomElement m = g.firstChildElement(kMark); !m.isNull(); m = m.nextSiblingElement(kMark)) {
-            auto* mark = new Mark_struct;
-            readMark(m, mark);
-            group->marks.append(mark);
+    guarded([&] {
+        if (!rootIsMarksLibrary())
+            return;
+        const QDomElement root = document.documentElement();
+        for (QDomElement g = root.firstChildElement(kGroup); !g.isNull(); g = g.nextSiblingElement(kGroup)) {
+            const TarvekXml::AttributeSource source(g);
+            std::unique_ptr<Mark_Group_vector_struct> group(new Mark_Group_vector_struct);
+            group->guid = source.text(kGuid);
+            group->name = source.text(kName);
+            for (QDomElement m = g.firstChildElement(kMark); !m.isNull(); m = m.nextSiblingElement(kMark)) {
+                std::unique_ptr<Mark_struct> mark(new Mark_struct);
+                readMark(m, mark.get());
+                group->marks.append(mark.get());
+                mark.release();
+            }
+            group->markCount = group->marks.size();
+            groups.append(group.get());
+            group.release();
         }
-        group->markCount = group->marks.size();
-        groups.append(group);
-    }
-    groupCount = groups.size();
+        groupCount = groups.size();
+    });
 }
 
 bool CSchMarksLibrary::addGroup(Mark_Group_struct* group)
@@ -211,14 +251,21 @@ bool CSchMarksLibrary::addGroupTo(const QString& guid, const QString& name, Grou
 {
     if (groupByKeyLink(guid, index))
         return false;
-    auto* group = new Mark_Group_vector_struct;
-    group->guid = guid;
-    group->name = name;
-    groups.append(group);
-    groupCount = groups.size();
-    if (index)
-        index->insert(guid, group);
-    return true;
+    // On its own, a group that cannot be added is not: nothing else changes.
+    return TarvekGuard::outermost(
+        m_guarded,
+        [&] {
+            std::unique_ptr<Mark_Group_vector_struct> group(new Mark_Group_vector_struct);
+            group->guid = guid;
+            group->name = name;
+            groups.append(group.get());
+            Mark_Group_vector_struct* added = group.release();
+            groupCount = groups.size();
+            if (index)
+                index->insert(guid, added);
+            return true;
+        },
+        [] { return false; });
 }
 
 bool CSchMarksLibrary::addMark(Mark_struct* mark)
@@ -231,9 +278,16 @@ bool CSchMarksLibrary::addMarkTo(const Mark_struct& mark, GroupIndex* index)
     Mark_Group_vector_struct* group = groupByKeyLink(mark.groupKeyLink, index);
     if (!group)
         return false;
-    group->marks.append(new Mark_struct(mark));
-    group->markCount = group->marks.size();
-    return true;
+    return TarvekGuard::outermost(
+        m_guarded,
+        [&] {
+            std::unique_ptr<Mark_struct> copy(new Mark_struct(mark));
+            group->marks.append(copy.get());
+            copy.release();
+            group->markCount = group->marks.size();
+            return true;
+        },
+        [] { return false; });
 }
 
 Mark_Group_vector_struct* CSchMarksLibrary::getGroupByKeyLink(const QString& guid)
@@ -309,10 +363,15 @@ QStringList CSchMarksLibrary::getListOfGroups()
 // old file stays as it was.
 bool CSchMarksLibrary::saveDomDocument(const QString& text, const QString& fileName)
 {
-    return CSchXmlNode::replaceFile(fileName, text.toUtf8());
+    return TarvekXml::guardAllocation([&] { return CSchXmlNode::replaceFile(fileName, text.toUtf8()); },
+                                      [] { return false; });
 }
 
 QString CSchMarksLibrary::domElementToString(const QDomElement& element)
 {
-    return CSchXmlNode::domElementToString(element);
+    QString text;
+    QTextStream stream(&text);
+    element.save(stream, 4, QDomNode::EncodingFromTextStream);
+    stream.flush();
+    return text;
 }

@@ -108,6 +108,12 @@ public:
 
 private:
     bool rootIsMarksLibrary() const;
+    // The outermost entry that runs answers for an allocation that failed:
+    // every count is made equal to its list and no document is held.
+    template <typename Body>
+    auto guarded(Body body) -> decltype(body());
+    void recoverFromFailedAllocation();
+    bool m_guarded = false;
 
     // Key look-ups while a fill runs go through an index of the fill's own:
     // the fill alone changes the groups then, so the index stays exact.

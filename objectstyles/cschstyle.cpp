@@ -8,23 +8,25 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <memory>
+
 using namespace ObjStyle;
 
 namespace {
 
 CSchStyleBorder* makeBorder(CSchStyle* style, int contourType)
 {
-    auto* part = new CSchStyleBorder(style);
+    std::unique_ptr<CSchStyleBorder> part(new CSchStyleBorder(style));
     part->setContourType(contourType);
     part->setTemplateByIndex(1);
-    return part;
+    return part.release();
 }
 
 CSchStyleBackground* makeBackground(CSchStyle* style)
 {
-    auto* part = new CSchStyleBackground(style);
+    std::unique_ptr<CSchStyleBackground> part(new CSchStyleBackground(style));
     part->setTemplateByIndex(1);
-    return part;
+    return part.release();
 }
 
 // The step form of the figure size factor: 1 + 0.1 x step, kept in single precision.
@@ -59,13 +61,13 @@ void initBlinkingOutline(CSchStyleBorder* border, int contourType, const char* t
 
 CSchStyle::CSchStyle(CSchStylesLibrary* owner)
     : library(owner)
-    , styleLine(makeBorder(this, 1))
-    , styleBackground(makeBackground(this))
-    , styleBorder(makeBorder(this, 2))
-    , styleFigure(new CSchStyleFigure(this))
-    , styleLineKA(makeBorder(this, 3))
-    , styleBorderKA(makeBorder(this, 2))
-    , styleBackgroundKA(makeBackground(this))
+    , styleLine(nullptr)
+    , styleBackground(nullptr)
+    , styleBorder(nullptr)
+    , styleFigure(nullptr)
+    , styleLineKA(nullptr)
+    , styleBorderKA(nullptr)
+    , styleBackgroundKA(nullptr)
     , animationStatus(false)
     , hasKA(false)
     , lineColorBlinkingStatus(false)
@@ -78,6 +80,19 @@ CSchStyle::CSchStyle(CSchStylesLibrary* owner)
     , staticBlinking(1)
     , schemeScale(1.0f)
 {
+    // A part that cannot be allocated takes the ones made before it along.
+    try {
+        styleLine = makeBorder(this, 1);
+        styleBackground = makeBackground(this);
+        styleBorder = makeBorder(this, 2);
+        styleFigure = new CSchStyleFigure(this);
+        styleLineKA = makeBorder(this, 3);
+        styleBorderKA = makeBorder(this, 2);
+        styleBackgroundKA = makeBackground(this);
+    } catch (...) {
+        deleteParts();
+        throw;
+    }
     styleFigure->setTemplateByIndex(1);
 }
 

@@ -11,17 +11,21 @@ using namespace ObjStyle;
 
 namespace {
 
-const char* const kFillNames[] = {"None",       "Solid",    "BDiagonal", "FDiagonal", "Horizontal",
+const NameTable& fillNames()
+{
+    static const NameTable names{"None",       "Solid",    "BDiagonal", "FDiagonal", "Horizontal",
                                   "Vertical",   "Cross",    "DiagonalCross", "Dense1", "Dense2",
                                   "Dense3",     "Dense4",   "Dense5",    "Dense6",    "Dense7"};
+    return names;
+}
 
 void readVarnoBackground(CSchStyleBackground* part, const AttributeSource& attrs)
 {
     QString name = attrs.text(QLatin1String("template"));
     if (name.isEmpty())
         name = QStringLiteral("None");
-    part->templateName = name;
     part->templateType = CSchStyleBackground::getTemplateIndexFromName(name);
+    part->templateName = fillNames().shared(name, part->templateType - 1);
     if (part->templateType == 1)
         return;
     const bool blinking = readFlag(attrs, QLatin1String("blinking"));
@@ -56,7 +60,7 @@ QString CSchStyleBackground::getTemplateNameFromIndex(int code)
 {
     if (code < 1 || code > 15)
         return QStringLiteral("Solid");
-    return QLatin1String(kFillNames[code - 1]);
+    return fillNames().at(code - 1);
 }
 
 int CSchStyleBackground::getTemplateIndexFromName(const QString& name)
@@ -64,7 +68,7 @@ int CSchStyleBackground::getTemplateIndexFromName(const QString& name)
     if (name == QLatin1String("Transparent"))
         return 1;
     for (int i = 0; i < 15; ++i) {
-        if (name == QLatin1String(kFillNames[i]))
+        if (name == fillNames().at(i))
             return i + 1;
     }
     return 2;

@@ -11,15 +11,19 @@ using namespace ObjStyle;
 
 namespace {
 
-const char* const kLineNames[] = {"None", "Solid", "Dash", "Dot", "DashDot", "DashDotDot"};
+const NameTable& lineNames()
+{
+    static const NameTable names{"None", "Solid", "Dash", "Dot", "DashDot", "DashDotDot"};
+    return names;
+}
 
 void readVarnoBorder(CSchStyleBorder* part, const AttributeSource& attrs)
 {
     QString name = attrs.text(QLatin1String("template"));
     if (name.isEmpty())
         name = QStringLiteral("None");
-    part->templateName = name;
     part->templateType = varnoBorderTemplateIndex(name);
+    part->templateName = lineNames().shared(name, part->templateType - 1);
     if (part->templateType == 1)
         return;
     part->width = readInt(attrs, QLatin1String("width"), 1);
@@ -57,13 +61,13 @@ QString CSchStyleBorder::getTemplateNameFromIndex(int code)
 {
     if (code < 1 || code > 6)
         return QStringLiteral("None");
-    return QLatin1String(kLineNames[code - 1]);
+    return lineNames().at(code - 1);
 }
 
 int CSchStyleBorder::getIndexFromTemplateName(const QString& name)
 {
     for (int i = 1; i < 6; ++i) {
-        if (name == QLatin1String(kLineNames[i]))
+        if (name == lineNames().at(i))
             return i + 1;
     }
     return 1;

@@ -11,8 +11,12 @@ using namespace ObjStyle;
 
 namespace {
 
-const char* const kFigureNames[] = {"None",  "Triangle", "Circle",   "Square", "Corner", "Plus",
+const NameTable& figureNames()
+{
+    static const NameTable names{"None",  "Triangle", "Circle",   "Square", "Corner", "Plus",
                                     "Krest", "Arc",      "Question", "SignK",  "SignP"};
+    return names;
+}
 
 // Attributes of "Figure"; false when the template names no figure and nothing more is read.
 bool readVarnoFigure(CSchStyleFigure* fig, const AttributeSource& attrs)
@@ -20,13 +24,13 @@ bool readVarnoFigure(CSchStyleFigure* fig, const AttributeSource& attrs)
     QString name = attrs.text(QLatin1String("template"));
     if (name.isEmpty())
         name = QStringLiteral("None");
-    fig->templateName = name;
     fig->templateType = CSchStyleFigure::getTemplateIndexFromName(name);
+    fig->templateName = figureNames().shared(name, fig->templateType - 1);
     if (fig->templateType == 1)
         return false;
     fig->sizeAbsolute = readInt(attrs, QLatin1String("sizeAbsolute"), 0);
     fig->sizeWidth = readInt(attrs, QLatin1String("sizeWidth"), 0);
-    fig->alignmentName = attrs.text(QLatin1String("alignment"));
+    fig->alignmentName = sharedAlignmentName(attrs.text(QLatin1String("alignment")));
     fig->alignment = alignmentCode(fig->alignmentName);
     fig->alignmentDraw = fig->alignment;
     fig->shift = readInt(attrs, QLatin1String("shift"), 0);
@@ -125,13 +129,13 @@ QString CSchStyleFigure::getTemplateNameFromIndex(int code)
 {
     if (code < 1 || code > 11)
         return QStringLiteral("None");
-    return QLatin1String(kFigureNames[code - 1]);
+    return figureNames().at(code - 1);
 }
 
 int CSchStyleFigure::getTemplateIndexFromName(const QString& name)
 {
     for (int i = 0; i < 11; ++i) {
-        if (name == QLatin1String(kFigureNames[i]))
+        if (name == figureNames().at(i))
             return i + 1;
     }
     return 1;

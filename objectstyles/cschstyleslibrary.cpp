@@ -1,12 +1,20 @@
 #include "cschstyleslibrary.h"
 
 #include "cschstyle.h"
+#include "cschstylebackground.h"
+#include "cschstyleborder.h"
+#include "cschstylefigure.h"
 #include "cschxmlnode_p.h"
+#include "tarvekguard_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -59,7 +67,71 @@ void deleteStyle(CSchStyle* style)
     delete style;
 }
 
+struct StyleDeleter
+{
+    void operator()(CSchStyle* style) const { deleteStyle(style); }
+};
+using StylePtr = std::unique_ptr<CSchStyle, StyleDeleter>;
+
+// What one style read from a file holds: its seven parts, one heap block
+// each, and its name. The parts' other texts are shared table texts unless
+// the file gives a value of its own, which the file's own bytes pay for.
+constexpr qint64 kBlockOverhead = 16;
+constexpr qint64 kStyleFixedBytes = qint64(sizeof(CSchStyle)) + 4 * qint64(sizeof(CSchStyleBorder))
+                                    + 2 * qint64(sizeof(CSchStyleBackground)) + qint64(sizeof(CSchStyleFigure))
+                                    + 8 * kBlockOverhead + qint64(sizeof(CSchStyle*));
+
+qint64 styleFootprint(const CSchStyle* style)
+{
+    const qint64 name = style->name.capacity() ? 2 * (qint64(style->name.capacity()) + 1) + 24 + kBlockOverhead : 0;
+    return kStyleFixedBytes + name;
+}
+
+// What the styles of a file may take: the file's memory bound less what its
+// reading holds besides them (the bytes, the reader's decoded text).
+qint64 styleBudget(qint64 fileSize)
+{
+    return TarvekXml::memoryLimit(fileSize) - 4 * fileSize;
+}
+
 } // namespace
+
+template <typename Body>
+auto CSchStylesLibrary::guarded(Body body) -> decltype(body())
+{
+    return TarvekGuard::outermost(m_guarded, body, [this] {
+        recoverFromFailedAllocation();
+        return decltype(body())();
+    });
+}
+
+void CSchStylesLibrary::recoverFromFailedAllocation()
+{
+    // The reader's buffer belonged to the call that failed.
+    streamReader.setDevice(nullptr);
+    document.clear();
+    saveDocument.clear();
+    translateDocument.clear();
+    styleCount = styles.size();
+    translateCount = translates.size();
+    m_translateIndex.clear();
+    m_indexedCount = 0;
+    m_consumeDocument = false;
+    m_documentFileSize = -1;
+    isLoaded = false;
+}
+
+bool CSchStylesLibrary::keepStyle(CSchStyle* style, qint64 fileSize)
+{
+    const qint64 bytes = m_styleBytes + styleFootprint(style);
+    if (fileSize >= 0 && bytes > styleBudget(fileSize)) {
+        m_overBudget = true;
+        return false;
+    }
+    styles.append(style);
+    m_styleBytes = bytes;
+    return true;
+}
 
 CSchStylesLibrary::CSchStylesLibrary()
     : QObject(nullptr)
@@ -126,65 +198,96 @@ bool CSchStylesLibrary::beginLoad(bool withSystemStyles)
 
 void CSchStylesLibrary::loadLibrary(const QString& path, bool withSystemStyles)
 {
-    if (beginLoad(withSystemStyles))
-        loadFromFile(path);
+    guarded([&] {
+        if (beginLoad(withSystemStyles))
+            loadFromFile(path);
+    });
 }
 
 void CSchStylesLibrary::loadLibrary_StreamReader(const QString& path, bool withSystemStyles)
 {
-    if (beginLoad(withSystemStyles))
-        loadFromFile_StreamReader(path);
+    guarded([&] {
+        if (beginLoad(withSystemStyles))
+            loadFromFile_StreamReader(path);
+    });
 }
 
 void CSchStylesLibrary::loadSystemStyles()
 {
-    auto* objectBlinking = new CSchStyle(this);
-    objectBlinking->initSystemStyle_ObjectBlinking();
-    styles.append(objectBlinking);
-    auto* lineBlinking = new CSchStyle(this);
-    lineBlinking->initSystemStyle_LineBlinking();
-    styles.append(lineBlinking);
-    styleCount = styles.size();
+    guarded([&] {
+        StylePtr objectBlinking(new CSchStyle(this));
+        objectBlinking->initSystemStyle_ObjectBlinking();
+        styles.append(objectBlinking.get());
+        objectBlinking.release();
+        StylePtr lineBlinking(new CSchStyle(this));
+        lineBlinking->initSystemStyle_LineBlinking();
+        styles.append(lineBlinking.get());
+        lineBlinking.release();
+        styleCount = styles.size();
+    });
 }
 
+// The load's own parse of the file: the fill drops each "Style" element once
+// read, so that the styles grow as the document shrinks.
 void CSchStylesLibrary::loadFromFile(const QString& path)
 {
-    if (!readFile(path))
-        return;
-    switch (fileKind(path)) {
-    case OstrelKind: fillStylesOstrel(); break;
-    case VarnoKind: fillStylesVarno(); break;
-    default: return; // the parsed file stays for fillLibrary
-    }
-    isLoaded = true;
-    document.clear();
+    guarded([&] {
+        if (!readFile(path))
+            return;
+        m_documentFileSize = QFileInfo(path).size();
+        switch (fileKind(path)) {
+        case OstrelKind:
+            m_consumeDocument = true;
+            fillStylesOstrel();
+            break;
+        case VarnoKind:
+            m_consumeDocument = true;
+            fillStylesVarno();
+            break;
+        default: return; // the parsed file stays for fillLibrary, bounded by this file
+        }
+        m_consumeDocument = false;
+        m_documentFileSize = -1;
+        isLoaded = !m_overBudget;
+        document.clear();
+    });
 }
 
 void CSchStylesLibrary::loadFromFile_StreamReader(const QString& path)
 {
-    switch (fileKind(path)) {
-    case OstrelKind:
-        if (!readFile(path))
-            return;
-        fillStylesOstrel();
-        document.clear();
-        break;
-    case VarnoKind:
-        if (!readFile_StreamReader(path))
-            return;
-        break;
-    default: return;
-    }
-    isLoaded = true;
+    guarded([&] {
+        switch (fileKind(path)) {
+        case OstrelKind:
+            if (!readFile(path))
+                return;
+            m_documentFileSize = QFileInfo(path).size();
+            m_consumeDocument = true;
+            fillStylesOstrel();
+            m_consumeDocument = false;
+            m_documentFileSize = -1;
+            document.clear();
+            if (m_overBudget)
+                return;
+            break;
+        case VarnoKind:
+            if (!readFile_StreamReader(path))
+                return;
+            break;
+        default: return;
+        }
+        isLoaded = true;
+    });
 }
 
 bool CSchStylesLibrary::readFile(const QString& path)
 {
-    return parseDom(path, &document);
+    return guarded([&] { return parseDom(path, &document); });
 }
 
+// An allocation that fails while reading ends here unless an entry of the
+// library runs this one, which then answers for it.
 bool CSchStylesLibrary::readFile_StreamReader(const QString& path)
-{
+try {
     QByteArray bytes;
     if (!readXmlBytes(path, &bytes) || !TarvekXml::checkDocument(bytes, TarvekXml::Road::Stream))
         return false;
@@ -205,38 +308,56 @@ bool CSchStylesLibrary::readFile_StreamReader(const QString& path)
     // The buffer dies with this call; the reader keeps nothing of it.
     streamReader.setDevice(nullptr);
     return closed;
+} catch (const std::bad_alloc&) {
+    if (m_guarded)
+        throw;
+    recoverFromFailedAllocation();
+    return false;
 }
 
+// The styles of one file may take up to what the whole file may cost in
+// memory (TarvekXml::memoryLimit of its size, or of what has been read of a
+// reader without a device); past that the road stops with the memory message.
 void CSchStylesLibrary::read_StreamReader_StylesLibrary()
 {
-    const QLatin1String root(kVarnoRoot);
-    bool pending = false;    // the reader already stands on the next "Style"
-    bool afterStyle = false; // a style's reader stopped on an end tag
-    for (;;) {
-        if (!pending) {
-            // A style whose "KA" ran on to the end of the style stops on the root's end tag.
-            if (afterStyle && streamReader.isEndElement() && streamReader.name() == root)
-                break;
-            afterStyle = false;
-            if (!streamReader.readNextStartElement()) {
-                if (streamReader.hasError() || streamReader.name() == root)
+    guarded([&] {
+        m_styleBytes = 0;
+        m_overBudget = false;
+        const qint64 deviceSize = streamReader.device() ? streamReader.device()->size() : 0;
+        const QLatin1String root(kVarnoRoot);
+        bool pending = false;    // the reader already stands on the next "Style"
+        bool afterStyle = false; // a style's reader stopped on an end tag
+        for (;;) {
+            if (!pending) {
+                // A style whose "KA" ran on to the end of the style stops on the root's end tag.
+                if (afterStyle && streamReader.isEndElement() && streamReader.name() == root)
                     break;
-                // The end tag of an element a style left open (a nested "Style"):
-                // the root goes on.
+                afterStyle = false;
+                if (!streamReader.readNextStartElement()) {
+                    if (streamReader.hasError() || streamReader.name() == root)
+                        break;
+                    // The end tag of an element a style left open (a nested "Style"):
+                    // the root goes on.
+                    continue;
+                }
+            }
+            pending = false;
+            if (streamReader.name() != QLatin1String("Style")) {
+                TarvekXml::skipElement(&streamReader);
                 continue;
             }
+            StylePtr style(new CSchStyle(this));
+            pending = style->fillVarno_StreamReader(&streamReader);
+            afterStyle = !pending;
+            const qint64 fileSize = qMax(deviceSize, streamReader.characterOffset());
+            if (!keepStyle(style.get(), fileSize)) {
+                streamReader.raiseError(TarvekXml::memoryErrorText(TarvekXml::memoryLimit(fileSize)));
+                break;
+            }
+            style.release();
         }
-        pending = false;
-        if (streamReader.name() != QLatin1String("Style")) {
-            TarvekXml::skipElement(&streamReader);
-            continue;
-        }
-        auto* style = new CSchStyle(this);
-        pending = style->fillVarno_StreamReader(&streamReader);
-        afterStyle = !pending;
-        styles.append(style);
-    }
-    styleCount = styles.size();
+        styleCount = styles.size();
+    });
 }
 
 void CSchStylesLibrary::fillLibrary(int kind)
@@ -249,35 +370,63 @@ void CSchStylesLibrary::fillLibrary(int kind)
 
 void CSchStylesLibrary::fillStylesOstrel()
 {
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String("StylesLibrary"))
-        return;
-    const QDomElement list = root.firstChildElement(QStringLiteral("Styles"));
-    const QString tag = QStringLiteral("Style");
-    for (QDomElement e = list.firstChildElement(tag); !e.isNull(); e = e.nextSiblingElement(tag)) {
-        auto* style = new CSchStyle(this);
-        style->fillOstrel(e);
-        styles.append(style);
-    }
-    styleCount = styles.size();
+    guarded([&] {
+        const QDomElement root = document.documentElement();
+        if (root.tagName() != QLatin1String("StylesLibrary"))
+            return;
+        fillStyles(root.firstChildElement(QStringLiteral("Styles")), true);
+    });
 }
 
 void CSchStylesLibrary::fillStylesVarno()
 {
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String(kVarnoRoot))
-        return;
+    guarded([&] {
+        const QDomElement root = document.documentElement();
+        if (root.tagName() != QLatin1String(kVarnoRoot))
+            return;
+        fillStyles(root, false);
+    });
+}
+
+void CSchStylesLibrary::fillStyles(const QDomElement& list, bool ostrel)
+{
+    m_styleBytes = 0;
+    m_overBudget = false;
     const QString tag = QStringLiteral("Style");
-    for (QDomElement e = root.firstChildElement(tag); !e.isNull(); e = e.nextSiblingElement(tag)) {
-        auto* style = new CSchStyle(this);
-        style->fillVarno(e);
-        styles.append(style);
+    QDomElement parent = list;
+    // The document is held while the styles grow: a file whose styles
+    // could not all be kept is refused before any is made.
+    if (m_documentFileSize >= 0) {
+        qint64 count = 0;
+        for (QDomElement e = list.firstChildElement(tag); !e.isNull(); e = e.nextSiblingElement(tag))
+            ++count;
+        if (count * kStyleFixedBytes > styleBudget(m_documentFileSize)) {
+            m_overBudget = true;
+            styleCount = styles.size();
+            return;
+        }
+    }
+    for (QDomElement e = list.firstChildElement(tag); !e.isNull();) {
+        const QDomElement next = e.nextSiblingElement(tag);
+        StylePtr style(new CSchStyle(this));
+        if (ostrel)
+            style->fillOstrel(e);
+        else
+            style->fillVarno(e);
+        if (!keepStyle(style.get(), m_documentFileSize))
+            break;
+        style.release();
+        if (m_consumeDocument)
+            parent.removeChild(e);
+        e = next;
     }
     styleCount = styles.size();
 }
 
+// As readFile_StreamReader: an allocation that fails ends here unless an
+// entry of the library runs this one.
 bool CSchStylesLibrary::readOstrelVarnoTranslate(const QString& fileName)
-{
+try {
     // One streaming pass: the table is read again before every load, and a
     // document tree of it each time would be built only to be thrown away.
     QByteArray bytes;
@@ -312,12 +461,22 @@ bool CSchStylesLibrary::readOstrelVarnoTranslate(const QString& fileName)
     if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
         return false;
 
-    // A pair of a word already held shares the texts of its first pair, so
-    // that the list grows by its records only.
+    // Every load reads the table again: a pair already held (the same word
+    // with the same name) is not appended twice, so the list keeps one
+    // load's size; pairs repeated within the file stay as the file has them.
+    // A pair of a word held with another name shares the texts of its first
+    // pair, so that the list grows by its records only.
     syncTranslateIndex();
-    translates.reserve(translates.size() + read.size());
+    QSet<QPair<QString, QString>> held;
+    held.reserve(translates.size());
+    for (const Styles_Translate_struct* pair : qAsConst(translates)) {
+        if (pair)
+            held.insert(qMakePair(pair->nameOstrel, pair->nameVarno));
+    }
     for (const auto& texts : qAsConst(read)) {
-        auto* pair = new Styles_Translate_struct{texts.first, texts.second};
+        if (held.contains(texts))
+            continue;
+        std::unique_ptr<Styles_Translate_struct> pair(new Styles_Translate_struct{texts.first, texts.second});
         const auto it = m_translateIndex.constFind(pair->nameOstrel);
         if (it != m_translateIndex.constEnd()) {
             const Styles_Translate_struct* first = translates.at(it.value());
@@ -327,10 +486,16 @@ bool CSchStylesLibrary::readOstrelVarnoTranslate(const QString& fileName)
                     pair->nameVarno = first->nameVarno;
             }
         }
-        translates.append(pair);
+        translates.append(pair.get());
+        pair.release();
     }
     translateCount = translates.size();
     return true;
+} catch (const std::bad_alloc&) {
+    if (m_guarded)
+        throw;
+    recoverFromFailedAllocation();
+    return false;
 }
 
 void CSchStylesLibrary::syncTranslateIndex() const
@@ -398,11 +563,16 @@ bool CSchStylesLibrary::addItem(const QString& name)
 {
     if (getIndexByName(name) >= 0)
         return false;
-    auto* style = new CSchStyle(nullptr);
-    style->name = name;
-    styles.append(style);
-    styleCount = styles.size();
-    return true;
+    return TarvekXml::guardAllocation(
+        [&] {
+            StylePtr style(new CSchStyle(nullptr));
+            style->name = name;
+            styles.append(style.get());
+            style.release();
+            styleCount = styles.size();
+            return true;
+        },
+        [] { return false; });
 }
 
 bool CSchStylesLibrary::deleteItem(const QString& name)
@@ -415,25 +585,29 @@ bool CSchStylesLibrary::deleteItem(const QString& name)
     return true;
 }
 
+// Out of memory, the save writes nothing and the old file stays whole.
 void CSchStylesLibrary::saveLibrary(const QString& path)
 {
-    saveDocument.clear();
-    // Built in order so that the same styles always give the same bytes.
-    CSchXmlNode root{QLatin1String(kVarnoRoot)};
-    root.setAttribute(QStringLiteral("version"), QStringLiteral("0.1"));
-    for (CSchStyle* style : qAsConst(styles)) {
-        if (style)
-            style->serializeNode(root.appendChild(QStringLiteral("Style")));
-    }
-    // An element saved on its own stands one level deep, as the DOM writer puts it.
-    saveDomDocument(root.toXml(4, QByteArrayLiteral("UTF-8"), 1), path);
-    saveDocument.clear();
+    TarvekXml::guardAllocation([&] {
+        saveDocument.clear();
+        // Built in order so that the same styles always give the same bytes.
+        CSchXmlNode root{QLatin1String(kVarnoRoot)};
+        root.setAttribute(QStringLiteral("version"), QStringLiteral("0.1"));
+        for (CSchStyle* style : qAsConst(styles)) {
+            if (style)
+                style->serializeNode(root.appendChild(QStringLiteral("Style")));
+        }
+        // An element saved on its own stands one level deep, as the DOM writer puts it.
+        saveDomDocument(root.toXml(4, QByteArrayLiteral("UTF-8"), 1), path);
+        saveDocument.clear();
+    }, [&] { saveDocument.clear(); });
 }
 
 bool CSchStylesLibrary::saveDomDocument(const QString& text, const QString& fileName)
 {
     // Replaced only once all of it is on the disk: a failed save leaves the old file whole.
-    return CSchXmlNode::replaceFile(fileName, text.toUtf8());
+    return TarvekXml::guardAllocation([&] { return CSchXmlNode::replaceFile(fileName, text.toUtf8()); },
+                                      [] { return false; });
 }
 
 QString CSchStylesLibrary::domElementToString(const QDomElement& element)

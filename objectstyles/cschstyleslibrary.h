@@ -59,6 +59,7 @@ public:
     void fillStylesOstrel();
     void fillStylesVarno();
 
+    // Appends the pairs of the file that the list does not hold yet (the same word with the same name).
     bool readOstrelVarnoTranslate(const QString& fileName);
     QString getTranslate(const QString& word) const;
 
@@ -81,6 +82,28 @@ private:
     void deleteTranslates();
     bool beginLoad(bool withSystemStyles);
     void syncTranslateIndex() const;
+
+    // Runs a public entry so that an allocation that fails anywhere inside it
+    // ends in its failure result, the library consistent (every count equal
+    // to its list, nothing loaded, no document held). Entries called from
+    // inside another run bare: the outermost one answers.
+    template <typename Body>
+    auto guarded(Body body) -> decltype(body());
+    void recoverFromFailedAllocation();
+    // Appends a read style unless the styles would then take more memory
+    // than a file of `fileSize` bytes may cost; false when it was not kept.
+    bool keepStyle(CSchStyle* style, qint64 fileSize);
+    void fillStyles(const QDomElement& list, bool ostrel);
+
+    bool m_guarded = false;
+    // What the styles read from the current file take, as keepStyle counts it.
+    qint64 m_styleBytes = 0;
+    // The size of the file the DOM fill reads from; -1 when `document` is not a file's.
+    qint64 m_documentFileSize = -1;
+    // Set when a fill stopped because the styles would take too much memory.
+    bool m_overBudget = false;
+    // The load's own parse: the fill passes each "Style" element on as it is read.
+    bool m_consumeDocument = false;
 
     // First pair of each Ostrel word, kept in step with `translates`.
     mutable QHash<QString, int> m_translateIndex;

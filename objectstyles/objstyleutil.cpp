@@ -8,6 +8,18 @@
 
 namespace ObjStyle {
 
+NameTable::NameTable(std::initializer_list<const char*> names)
+{
+    m_names.reserve(int(names.size()));
+    for (const char* name : names)
+        m_names.append(QString::fromLatin1(name));
+}
+
+QString NameTable::shared(const QString& text, int i) const
+{
+    return i >= 0 && i < m_names.size() && m_names.at(i) == text ? m_names.at(i) : text;
+}
+
 int readInt(const AttributeSource& attrs, QLatin1String name, int missing)
 {
     if (attrs.text(name).isEmpty())
@@ -22,7 +34,9 @@ bool readFlag(const AttributeSource& attrs, QLatin1String name)
 
 void readColor(const AttributeSource& attrs, QLatin1String name, QString* text, QColor* colour)
 {
-    *text = attrs.text(name);
+    const QString read = attrs.text(name);
+    if (read != *text)
+        *text = read;
     bool error = false;
     *colour = CSvgColorPaintingProperties::GetColorFromString(*text, &error);
 }
@@ -61,24 +75,33 @@ int animationFromBlinking(int blinking)
 }
 
 namespace {
-const char* const kAlignmentNames[] = {"LeftTop",      "TopCenter",  "RightTop",   "RightCenter", "RightBottom",
-                                       "BottomCenter", "LeftBottom", "LeftCenter", "Center"};
+const NameTable& alignmentNames()
+{
+    static const NameTable names{"LeftTop",     "TopCenter",  "RightTop",   "RightCenter", "RightBottom",
+                                 "BottomCenter", "LeftBottom", "LeftCenter", "Center"};
+    return names;
 }
+} // namespace
 
 QString alignmentName(int code)
 {
     if (code < 41 || code > 49)
         return QStringLiteral("LeftTop");
-    return QLatin1String(kAlignmentNames[code - 41]);
+    return alignmentNames().at(code - 41);
 }
 
 int alignmentCode(const QString& name)
 {
     for (int i = 0; i < 9; ++i) {
-        if (name == QLatin1String(kAlignmentNames[i]))
+        if (name == alignmentNames().at(i))
             return 41 + i;
     }
     return 41;
+}
+
+QString sharedAlignmentName(const QString& name)
+{
+    return alignmentNames().shared(name, alignmentCode(name) - 41);
 }
 
 void ostrelColor(const CSchStyle* style, const QString& raw, QString* text, QColor* colour)

@@ -13,7 +13,10 @@
 #include <QDomElement>
 #include <QLatin1String>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
+
+#include <initializer_list>
 
 class CSchStyle;
 
@@ -38,11 +41,27 @@ inline int penWidth(qint64 width)
     return int(qBound<qint64>(0, width, 32767));
 }
 
+// The names of a fixed table as QStrings made once: every record that holds
+// one of them shares its text instead of a copy of its own.
+class NameTable
+{
+public:
+    NameTable(std::initializer_list<const char*> names);
+    int size() const { return m_names.size(); }
+    const QString& at(int i) const { return m_names.at(i); }
+    // The table's own text when `text` equals entry `i`, else `text`.
+    QString shared(const QString& text, int i) const;
+
+private:
+    QVector<QString> m_names;
+};
+
 // Varno integer: missing or empty gives `missing`, a text that is no whole number 0.
 int readInt(const AttributeSource& attrs, QLatin1String name, int missing);
 // Varno flag: true exactly when the text is a non-zero whole number.
 bool readFlag(const AttributeSource& attrs, QLatin1String name);
-// Varno colour: the text as read, the colour from the general parser.
+// Varno colour: the text as read, the colour from the general parser. A text
+// equal to the one held (a default) keeps the held, shared one.
 void readColor(const AttributeSource& attrs, QLatin1String name, QString* text, QColor* colour);
 // Border-form template names as the Varno readers map them ("Control" is 2).
 int varnoBorderTemplateIndex(const QString& name);
@@ -57,6 +76,8 @@ int animationFromBlinking(int blinking);
 // other name 41.
 QString alignmentName(int code);
 int alignmentCode(const QString& name);
+// `name`, as the table's shared text when it is one of the nine.
+QString sharedAlignmentName(const QString& name);
 
 // Ostrel colour path: "$BBGGRR" turned round, then the library's translation
 // (none for a style without a library), then the general colour parser.

@@ -28,7 +28,11 @@ struct Sch_Picture_struct
 };
 
 // The raster pictures a host keeps in its scheme documents, keyed by picture
-// index and by a digest of the file name they came from.
+// index and by a digest of the file name they came from. A picture is decoded
+// only when its declared size fits one picture's bound and what is left of
+// the library's 256 MB, and an SVG picture only when it cannot reach outside
+// itself and the process has a QGuiApplication; any other keeps its bytes,
+// draws nothing and is written back as read.
 class TARVEK_EXPORT CSchPicturesLibrary
 {
 public:

@@ -53,6 +53,27 @@ bool emptyLibraries(CSchStyleOfScheme* style)
     return false;
 }
 
+// Both saves: the tree built in writing order, copied into `document`, then
+// written. Out of memory while the tree or the text is built, the save fails:
+// the file on the disk stays as it was and `document` is left empty.
+template <typename Build>
+bool saveTree(CSchStyleOfScheme* style, const QString& path, const char* rootName, const QByteArray& declaration,
+              const char* codecName, Build build)
+{
+    return TarvekXml::guardAllocation(
+        [&] {
+            CSchXmlNode root{QLatin1String(rootName)};
+            build(&root);
+            style->document = QDomDocument();
+            root.appendToDom(style->document, style->document);
+            return root.saveToFile(path, declaration, QByteArray(codecName), 4, kRootDepth);
+        },
+        [&] {
+            style->document = QDomDocument();
+            return false;
+        });
+}
+
 // Both DOM loaders: the file read and checked, its root recognised, then
 // the libraries filled from it.
 template <typename Fill>
@@ -349,27 +370,21 @@ bool CSchStyleOfScheme::save(const QString& path)
 {
     if (!hasLibraries())
         return false;
-    CSchXmlNode root{QLatin1String(kVarnoRoot)};
-    buildVarnoTree(&root);
-    document = QDomDocument();
-    root.appendToDom(document, document);
-    return root.saveToFile(path, kVarnoDeclaration, QByteArrayLiteral("UTF-8"), 4, kRootDepth);
+    return saveTree(this, path, kVarnoRoot, kVarnoDeclaration, "UTF-8", [this](CSchXmlNode* root) { buildVarnoTree(root); });
 }
 
 bool CSchStyleOfScheme::saveOstrelXStyle(const QString& path, CTarvek* library)
 {
     if (!library || !hasLibraries())
         return false;
-    CSchXmlNode root{QLatin1String(kOstrelRoot)};
-    buildOstrelTree(&root, library);
-    document = QDomDocument();
-    root.appendToDom(document, document);
-    return root.saveToFile(path, kOstrelDeclaration, QByteArrayLiteral("Windows-1251"), 4, kRootDepth);
+    return saveTree(this, path, kOstrelRoot, kOstrelDeclaration, "Windows-1251",
+                    [this, library](CSchXmlNode* root) { buildOstrelTree(root, library); });
 }
 
 bool CSchStyleOfScheme::saveDomDocument(const QString& text, const QString& path)
 {
-    return CSchXmlNode::replaceFile(path, text.toUtf8());
+    return TarvekXml::guardAllocation([&] { return CSchXmlNode::replaceFile(path, text.toUtf8()); },
+                                      [] { return false; });
 }
 
 QString CSchStyleOfScheme::domElementToString(const QDomElement& element)

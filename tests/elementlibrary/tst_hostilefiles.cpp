@@ -19,49 +19,12 @@
 
 #include <memory>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// Allocation failures on demand (tests/common): the countdown the loaders run under.
+#include "allocationfailure.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TARVEK_TEST_LSAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TARVEK_TEST_LSAN 1
-#endif
-#endif
-#ifdef TARVEK_TEST_LSAN
-#include <sanitizer/lsan_interface.h>
-#endif
-
-// Allocation failures on demand: this test's operator new throws once an
-// armed countdown runs out, so that a loader can be driven into a failed
-// allocation at any point of its work.
 namespace {
-std::atomic<long> g_failCountdown{-1}; // armed only while a loader runs
-std::atomic<long> g_allocations{0};
 long g_armed = -1; // what the next loader call arms
 } // namespace
-
-void* operator new(std::size_t size)
-{
-    if (g_failCountdown.load() >= 0 && g_failCountdown.fetch_sub(1) == 0)
-        throw std::bad_alloc();
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 // Files a host may be handed by anyone: each file loader must refuse them (or
 // read them) with bounded stack, memory and time, and leave its library
@@ -139,32 +102,15 @@ struct Outcome
     long allocations = 0; // made by the loader
 };
 
-// Runs one loader call with the armed allocation failure, if any. What a
-// failed allocation strands half built (Qt's own parsers leave their objects
-// behind as well) is not what these tests look at: the leak checker passes
-// over the allocations of such a call.
+// Runs one loader call with the armed allocation failure, if any.
 template <typename Load>
 bool runLoader(Outcome* out, Load load)
 {
-#ifdef TARVEK_TEST_LSAN
-    struct LeaksIgnored
-    {
-        const bool on = g_armed >= 0;
-        LeaksIgnored() { if (on) __lsan_disable(); }
-        ~LeaksIgnored() { if (on) __lsan_enable(); }
-    } ignored;
-#endif
-    const long before = g_allocations.load();
-    g_failCountdown = g_armed;
     bool ok = false;
-    try {
-        ok = load();
-    } catch (...) {
-        out->escaped = true;
-    }
-    out->failedAllocation = g_armed >= 0 && g_failCountdown.load() < 0;
-    g_failCountdown = -1;
-    out->allocations = g_allocations.load() - before;
+    const AllocationFailure::Run run = AllocationFailure::run(g_armed, [&] { ok = load(); });
+    out->escaped = run.escaped;
+    out->failedAllocation = run.failed;
+    out->allocations = run.allocations;
     return ok;
 }
 

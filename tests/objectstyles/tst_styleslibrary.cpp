@@ -200,7 +200,7 @@ private slots:
         library.loadLibrary(m_dir->filePath("missing.sstl"), true);
         QVERIFY(library.isLoaded);
         QCOMPARE(library.styleCount, 4);
-        QCOMPARE(library.translateCount, 3 * 602);
+        QCOMPARE(library.translateCount, 602);
         library.initDefault();
         QCOMPARE(library.translateFileName, QStringLiteral(":/res/OstrelConvert.xml"));
         QVERIFY(!library.isLoaded);
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(library.getTranslate("нет"), QStringLiteral("no")); // first of two pairs
         QCOMPARE(library.getTranslate("no such word"), QStringLiteral("no such word"));
         library.loadLibrary_StreamReader(m_dir->filePath("missing.sstl"), false);
-        QCOMPARE(library.translateCount, 1204);
+        QCOMPARE(library.translateCount, 602);
         QCOMPARE(library.getTranslate("прозрачный"), QStringLiteral("transparent"));
         // Pairs a host edits in place or appends are seen.
         library.translates.first()->nameVarno = QStringLiteral("edited");
@@ -278,11 +278,11 @@ private slots:
         QCOMPARE(library.getTranslate("новое"), QStringLiteral("new"));
 
         QVERIFY(library.readOstrelVarnoTranslate(fixturePath("translation-without-translation.xml")));
-        QCOMPARE(library.translateCount, 1205);
+        QCOMPARE(library.translateCount, 603);
         QVERIFY(!library.readOstrelVarnoTranslate(fixturePath("translation-truncated.xml")));
         QVERIFY(!library.readOstrelVarnoTranslate(QString()));
         QVERIFY(!library.readOstrelVarnoTranslate(m_dir->path()));
-        QCOMPARE(library.translateCount, 1205);
+        QCOMPARE(library.translateCount, 603);
         QVERIFY(library.readOstrelVarnoTranslate(fixturePath("translation-other-root.xml")));
     }
 
@@ -307,15 +307,45 @@ private slots:
         for (const char* name : {"extra.xml", "broken.xml", "bomb.xml", "many.xml"})
             QVERIFY2(!library.readOstrelVarnoTranslate(m_dir->filePath(name)), name);
         QCOMPARE(library.translateCount, 2);
-        // A second reading of the same table shares the texts of the first.
+        // A second reading of the same table appends nothing it holds.
         library.readOstrelVarnoTranslate(library.translateFileName);
         library.readOstrelVarnoTranslate(library.translateFileName);
-        QCOMPARE(library.translateCount, 2 + 2 * 602);
-        const Styles_Translate_struct* a = library.translates.at(2);
-        const Styles_Translate_struct* b = library.translates.at(2 + 602);
-        QCOMPARE(b->nameOstrel, a->nameOstrel);
-        QVERIFY(b->nameOstrel.isSharedWith(a->nameOstrel));
-        QVERIFY(b->nameVarno.isSharedWith(a->nameVarno));
+        QCOMPARE(library.translateCount, 2 + 602);
+        // A word held with another name is appended, sharing the word's text.
+        QVERIFY(m_dir->write("one.xml", "<a><Translation><Attr nameOstrel=\"z\" nameVarno=\"w\"/></Translation></a>"));
+        QVERIFY(m_dir->write("other.xml", "<a><Translation><Attr nameOstrel=\"z\" nameVarno=\"w\"/>"
+                                          "<Attr nameOstrel=\"z\" nameVarno=\"w2\"/></Translation></a>"));
+        QVERIFY(library.readOstrelVarnoTranslate(m_dir->filePath("one.xml")));
+        QVERIFY(library.readOstrelVarnoTranslate(m_dir->filePath("other.xml")));
+        QCOMPARE(library.translateCount, 2 + 602 + 2);
+        QCOMPARE(library.translates.at(605)->nameVarno, QStringLiteral("w2"));
+        QVERIFY(library.translates.at(605)->nameOstrel.isSharedWith(library.translates.at(604)->nameOstrel));
+        QCOMPARE(library.getTranslate("z"), QStringLiteral("w"));
+    }
+
+    // Each load reads the built-in table again; the list keeps one load's
+    // size and answers every look-up as after one load.
+    void repeatedLoadsKeepOneTable()
+    {
+        CSchStylesLibrary once;
+        once.loadLibrary(fixturePath("varno-styles-library.sstl"), false);
+        CSchStylesLibrary thrice;
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1)
+                thrice.loadLibrary_StreamReader(fixturePath("varno-styles-library.sstl"), true);
+            else
+                thrice.loadLibrary(fixturePath("varno-styles-library.sstl"), false);
+        }
+        QCOMPARE(once.translateCount, 602);
+        QCOMPARE(thrice.translateCount, once.translateCount);
+        QCOMPARE(thrice.translates.size(), once.translates.size());
+        for (int i = 0; i < once.translates.size(); ++i) {
+            QCOMPARE(thrice.translates.at(i)->nameOstrel, once.translates.at(i)->nameOstrel);
+            QCOMPARE(thrice.translates.at(i)->nameVarno, once.translates.at(i)->nameVarno);
+            const QString& word = once.translates.at(i)->nameOstrel;
+            QCOMPARE(thrice.getTranslate(word), once.getTranslate(word));
+            QCOMPARE(thrice.getTranslate(word.toUpper()), once.getTranslate(word.toUpper()));
+        }
     }
 
     // Bad files give a clear result on both roads, in bounded time.

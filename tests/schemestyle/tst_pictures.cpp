@@ -6,8 +6,17 @@
 #include <QDomDocument>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +78,46 @@ QByteArray pictureDeclaring(const QByteArray& format, int width, int height)
     return bytes;
 }
 
+// A document whose "Pictures" section holds one record per picture, keyed "K0", "K1", ...
+QByteArray picturesDocument(const QVector<QByteArray>& pictures)
+{
+    QByteArray xml = "<Doc><Pictures>";
+    for (int i = 0; i < pictures.size(); ++i)
+        xml += "<Bmp name=\"K" + QByteArray::number(i) + "\" pictureIndex=\"" + QByteArray::number(i) + "\">"
+               + pictures.at(i).toBase64() + "</Bmp>";
+    return xml + "</Pictures></Doc>";
+}
+
+// A 10 x 10 SVG picture holding `body`, after `prolog`.
+QByteArray svgPicture(const QByteArray& body, const QByteArray& prolog = QByteArray())
+{
+    return prolog + "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                    "width=\"10\" height=\"10\">"
+           + body + "</svg>";
+}
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return bytes;
+}
+
+// The base64 texts of the records the library writes into a section.
+QList<QByteArray> writtenTexts(CSchPicturesLibrary& lib)
+{
+    QDomDocument out;
+    QDomElement section = out.createElement(QStringLiteral("Pictures"));
+    out.appendChild(section);
+    lib.serialize(out, section);
+    QList<QByteArray> texts;
+    for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        texts << e.text().toLatin1();
+    return texts;
+}
+
 // Reads the document's first "Pictures" section by either road.
 void readSection(CSchPicturesLibrary& lib, const QByteArray& xml, bool stream)
 {
@@ -100,6 +149,12 @@ private slots:
     void oversizedPictures_data();
     void oversizedPictures();
     void deepTextOnTheStreamRoad();
+    void libraryBound_data();
+    void libraryBound();
+    void svgStaysInside_data();
+    void svgStaysInside();
+    void svgNamingAFifo_data();
+    void svgNamingAFifo();
 };
 
 void TestPictures::readers_data()
@@ -345,6 +400,181 @@ void TestPictures::deepTextOnTheStreamRoad()
     QCOMPARE(lib.pictures.at(0)->data, picture);
     QCOMPARE(lib.pictures.at(0)->image->size(), QSize(2, 3));
     QCOMPARE(lib.pictures.at(1)->name, QStringLiteral("after"));
+}
+
+void TestPictures::libraryBound_data()
+{
+    readers_data();
+}
+
+// Twelve pictures, each well within the bound of one picture, that together
+// would take 768 MB decoded (counted at 32 bits a pixel, as the bound counts
+// them): only the first four fit the library's 256 MiB; the others keep their
+// key and bytes, draw nothing and are written back unchanged.
+void TestPictures::libraryBound()
+{
+    QFETCH(bool, stream);
+    QImage image(4000, 4000, QImage::Format_Mono);
+    image.fill(0);
+    const QByteArray picture = pngBytes(image);
+    const QByteArray xml = picturesDocument(QVector<QByteArray>(12, picture));
+    CSchPicturesLibrary lib;
+    readSection(lib, xml, stream);
+    QCOMPARE(lib.pictureCount, 12);
+    for (int i = 0; i < 12; ++i) {
+        const Sch_Picture_struct* rec = lib.pictures.at(i);
+        QCOMPARE(rec->name, QStringLiteral("K%1").arg(i));
+        QCOMPARE(rec->data, picture);
+        QVERIFY2(rec->image->isNull() == (i >= 4), qPrintable(QString::number(i)));
+    }
+    // The DOM road appends: what the library holds already counts.
+    if (!stream) {
+        QImage more(2000, 2000, QImage::Format_Mono);
+        more.fill(0);
+        readSection(lib, picturesDocument({pngBytes(more)}), false);
+        QCOMPARE(lib.pictureCount, 13);
+        QVERIFY(lib.pictures.last()->image->isNull());
+    }
+    const QList<QByteArray> texts = writtenTexts(lib);
+    QCOMPARE(texts.size(), lib.pictureCount);
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(texts.at(i), picture.toBase64());
+    // A picture of the library is still decoded alone on request.
+    QImage drawn;
+    lib.setImageFromIndex(11, &drawn);
+    QCOMPARE(drawn.size(), QSize(4000, 4000));
+}
+
+void TestPictures::svgStaysInside_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<bool>("decoded");
+    const QByteArray red = pngBytes([] {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        return image;
+    }());
+    const QByteArray file = QTemporaryDir().path().toUtf8(); // stands for any path: never opened
+    const QByteArray local = fixturePath(QStringLiteral("pictures-mixed-records.xml")).toUtf8();
+    QTest::addRow("plain") << svgPicture("<rect width=\"10\" height=\"10\" fill=\"red\"/>") << true;
+    QTest::addRow("references inside") << svgPicture("<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"red\"/>"
+                                                     "</linearGradient><rect id=\"r\" width=\"5\" height=\"5\"/></defs>"
+                                                     "<rect width=\"10\" height=\"10\" fill=\"url(#g)\" style=\"stroke:url(#g)\"/>"
+                                                     "<use xlink:href=\"#r\"/><use href=\"#r\"/>")
+                                       << true;
+    QTest::addRow("small data image") << svgPicture("<image width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,"
+                                                    + red.toBase64() + "\"/>")
+                                      << true;
+    QTest::addRow("data image declaring 16000 x 16000")
+        << svgPicture("<image width=\"10\" height=\"10\" xlink:href=\"data:image/png;base64,"
+                      + pictureDeclaring("png", 16000, 16000).toBase64() + "\"/>")
+        << false;
+    QTest::addRow("data image of an svg") << svgPicture("<image width=\"4\" height=\"4\" xlink:href=\"data:image/svg+xml;base64,"
+                                                        + svgPicture("").toBase64() + "\"/>")
+                                          << false;
+    QTest::addRow("data image not in base64") << svgPicture("<image width=\"4\" height=\"4\" href=\"data:image/png,abc\"/>") << false;
+    QTest::addRow("image naming a local file") << svgPicture("<image width=\"4\" height=\"4\" xlink:href=\"" + local + "\"/>") << false;
+    QTest::addRow("image naming a file url") << svgPicture("<image width=\"4\" height=\"4\" xlink:href=\"file://" + local + "\"/>") << false;
+    QTest::addRow("image naming a relative path") << svgPicture("<image width=\"4\" height=\"4\" href=\"red.png\"/>") << false;
+    QTest::addRow("image naming a host") << svgPicture("<image width=\"4\" height=\"4\" xlink:href=\"http://localhost/a.png\"/>") << false;
+    QTest::addRow("image naming #") << svgPicture("<image width=\"4\" height=\"4\" xlink:href=\"#x\"/>") << false;
+    QTest::addRow("use of another file") << svgPicture("<use xlink:href=\"" + file + "/other.svg#a\"/>") << false;
+    QTest::addRow("href under any prefix") << svgPicture("<image width=\"4\" height=\"4\" q:href=\"" + local + "\" xmlns:q=\"urn:q\"/>") << false;
+    QTest::addRow("style url outside") << svgPicture("<rect width=\"10\" height=\"10\" style=\"fill:url(" + file + "/a.svg#g)\"/>") << false;
+    QTest::addRow("fill url outside") << svgPicture("<rect width=\"10\" height=\"10\" fill=\"URL(other.svg#g)\"/>") << false;
+    QTest::addRow("style sheet import") << svgPicture("<style>@import \"a.css\";</style><rect width=\"1\" height=\"1\"/>") << false;
+    QTest::addRow("style sheet url") << svgPicture("<style><![CDATA[rect { fill: url(a.svg#g) }]]></style>") << false;
+    QTest::addRow("xml-stylesheet") << svgPicture("", "<?xml-stylesheet href=\"a.css\"?>") << false;
+    QTest::addRow("external entity") << svgPicture("<text>&e;</text>", "<!DOCTYPE svg [<!ENTITY e SYSTEM \"" + local + "\">]>") << false;
+    QTest::addRow("entity built reference") << svgPicture("<image width=\"4\" height=\"4\" xlink:href=\"&p;\"/>",
+                                                          "<!DOCTYPE svg [<!ENTITY p \"" + local + "\">]>")
+                                            << false;
+    // Each expansion stays under Qt's own limit for one entity; together they
+    // come to 20 M characters from 24 KB.
+    const QByteArray entity = "<!DOCTYPE svg [<!ENTITY a \"" + QByteArray("x").repeated(4000) + "\">]>";
+    QTest::addRow("entities blowing up") << svgPicture("<text>" + QByteArray("&a;").repeated(5000) + "</text>", entity) << false;
+    QTest::addRow("a few entities") << svgPicture("<text>" + QByteArray("&a;").repeated(5) + "</text>", entity) << true;
+    QTest::addRow("nested 300 deep") << svgPicture(QByteArray("<g>").repeated(300) + QByteArray("</g>").repeated(300)) << false;
+    QTest::addRow("nested 200 deep") << svgPicture(QByteArray("<g>").repeated(200) + QByteArray("</g>").repeated(200)) << true;
+    QTest::addRow("compressed") << QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00", 8) + svgPicture("") << false;
+}
+
+// An SVG picture never reaches outside itself: a reference to anything but
+// "#..." inside it, or an embedded image larger than a picture may be, leaves
+// it undecoded (kept, drawn as nothing, written back unchanged), on both roads.
+void TestPictures::svgStaysInside()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(bool, decoded);
+    const QByteArray xml = picturesDocument({svg});
+    for (const bool stream : {false, true}) {
+        CSchPicturesLibrary lib;
+        readSection(lib, xml, stream);
+        QCOMPARE(lib.pictureCount, 1);
+        const Sch_Picture_struct* rec = lib.pictures.at(0);
+        QCOMPARE(rec->data, svg);
+        QCOMPARE(rec->image->isNull(), !decoded);
+        if (decoded)
+            QCOMPARE(rec->image->size(), QSize(10, 10));
+        QImage drawn(1, 1, QImage::Format_RGB32);
+        lib.setImageFromIndex(0, &drawn);
+        QCOMPARE(drawn.size(), decoded ? QSize(10, 10) : QSize(1, 1));
+        QCOMPARE(writtenTexts(lib), QList<QByteArray>{svg.toBase64()});
+    }
+}
+
+void TestPictures::svgNamingAFifo_data()
+{
+    QTest::addColumn<bool>("stream");
+    QTest::addColumn<QByteArray>("form");
+    for (const bool stream : {false, true}) {
+        const char* road = stream ? "stream" : "dom";
+        QTest::addRow("%s, image path", road) << stream << QByteArray("<image width=\"4\" height=\"4\" xlink:href=\"%1\"/>");
+        QTest::addRow("%s, image file url", road) << stream << QByteArray("<image width=\"4\" height=\"4\" href=\"file://%1\"/>");
+        QTest::addRow("%s, use", road) << stream << QByteArray("<use xlink:href=\"%1#a\"/>");
+    }
+}
+
+// An SVG naming a FIFO: the load returns at once and the FIFO is never
+// opened. A watchdog opens the FIFO's other end should anyone wait on it
+// (which ends that wait) and so also tells whether anyone did.
+void TestPictures::svgNamingAFifo()
+{
+    QFETCH(bool, stream);
+    QFETCH(QByteArray, form);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("fifo")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    const QByteArray svg = svgPicture(QString::fromUtf8(form).arg(QString::fromUtf8(fifo)).toUtf8());
+
+    std::atomic<bool> done{false};
+    std::atomic<bool> opened{false};
+    std::thread watchdog([&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done && waited.elapsed() < 10000) {
+            // Opens only while a reader has the FIFO open.
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                opened = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    CSchPicturesLibrary lib;
+    readSection(lib, picturesDocument({svg}), stream);
+    const qint64 elapsed = timer.elapsed();
+    done = true;
+    watchdog.join();
+    QVERIFY(!opened);
+    QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+    QCOMPARE(lib.pictureCount, 1);
+    QVERIFY(lib.pictures.at(0)->image->isNull());
+    QCOMPARE(lib.pictures.at(0)->data, svg);
 }
 
 QTEST_MAIN(TestPictures)
