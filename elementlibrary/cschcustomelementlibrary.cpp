@@ -110,7 +110,7 @@ void CSchCustomElementLibrary::fillStreamReader(QXmlStreamReader* r)
     if (!r->isStartElement())
         return;
     // Every child is consumed up to its own end tag; a reader error ends the loop.
-    while (r->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(r)) {
         if (r->name() == QLatin1String("LibElement")) {
             CTarvekElement* element = new CTarvekElement(2, nullptr);
             element->fill_StreamReader(r);

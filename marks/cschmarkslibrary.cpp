@@ -1,5 +1,6 @@
 #include "cschmarkslibrary.h"
 #include "cschxmlnode_p.h"
+#include "tarvekxmlload_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QFile>
@@ -112,20 +113,11 @@ void CSchMarksLibrary::clear()
 bool CSchMarksLibrary::readFile(const QString& path)
 {
     document.clear();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    const QByteArray bytes = file.readAll();
-    file.close();
-    // Refused here as not well formed: entities that would expand hugely, a
-    // nesting on which Qt's DOM parser (one call per level) would overflow
-    // the stack, a DOM that would take far more memory than the file's size.
-    if (!TarvekXml::checkDocument(bytes, TarvekXml::Road::Dom))
-        return false;
+    // Refused as not well formed: entities that would expand hugely, a
+    // nesting deeper than the library reads, a DOM that would take far more
+    // memory than the file's size.
     QDomDocument parsed;
-    if (!parsed.setContent(bytes, true))
+    if (!TarvekXml::loadDocument(path, &parsed).ok)
         return false;
     document = parsed;
     return true;

@@ -77,9 +77,20 @@ private:
 // Qt's integer geometry (x + width, x2 - x1) cannot overflow.
 int truncToInt(double value);
 
+// Every stream loop of the library advances its reader through these two:
+// QXmlStreamReader::readNext and readNextStartElement, with each token
+// counted against the ReadBudget a file loader attached to the reader (none
+// is attached to a host's reader). A reader whose budget is passed is stopped
+// with the reason as its error.
+QXmlStreamReader::TokenType readNext(QXmlStreamReader* reader);
+bool readNextStartElement(QXmlStreamReader* reader);
+
 // The reader stands on a start tag: it is left on the matching end tag, all
 // that lies between passed over. Anywhere else nothing happens.
 void skipElement(QXmlStreamReader* reader);
+// QXmlStreamReader::skipCurrentElement through readNext(): from anywhere, it
+// reads on to the end tag that closes one level more than it opens.
+void skipCurrentElement(QXmlStreamReader* reader);
 
 // The text of the current element and of all its children, as
 // QXmlStreamReader::readElementText(IncludeChildElements) gives it, read in a
@@ -134,6 +145,12 @@ QString entityErrorText(qint64 limit);
 // same tokeniser pass that measures the nesting; the stream roads keep only
 // what they read and need no such check.
 constexpr qint64 kMemoryHeadroom = 64 * 1024 * 1024;
+// What Qt's DOM was measured to take per element, attribute map, attribute
+// and other node, beside two bytes a character.
+constexpr qint64 kDomElementBytes = 224;
+constexpr qint64 kDomAttributeMapBytes = 160;
+constexpr qint64 kDomAttributeBytes = 480;
+constexpr qint64 kDomOtherNodeBytes = 224;
 qint64 memoryLimit(qint64 fileSize);
 // "The file would take more than %1 MB of memory to read."
 QString memoryErrorText(qint64 limit);
@@ -149,6 +166,14 @@ enum class Road { Dom, Stream };
 // Every file loader of the library calls it; a refused file is reported with
 // line and column -1.
 bool checkDocument(const QByteArray& bytes, Road road, QString* message = nullptr);
+
+// True when Qt's DOM parser reads bytes that the tokeniser refuses for a
+// reason of their encoding: a byte not valid in the declared (or detected)
+// encoding, an encoding Qt does not know, a NUL, a character reference to a
+// character XML does not allow; and the bytes, however
+// decoded, declare no entity (so that the raw-text pre-scan of
+// checkDocument() bounds what that parser builds).
+bool lenientParserReadsPast(const QByteArray& bytes);
 
 // Qt 5's DOM parser keeps only the low 16 bits of a character reference past
 // U+FFFF ("&#x1F600;" reads as U+F600). The bytes come back with each such
