@@ -164,7 +164,7 @@ bool DomBuilder::build(QXmlStreamReader& reader, QDomDocument* out)
             m_message = budget.message();
         if (m_message.isEmpty()) {
             m_tokeniserError = true;
-            m_message = reader.errorString();
+            m_message = budget.reason(reader);
             m_line = int(reader.lineNumber());
             m_column = int(reader.columnNumber());
         }

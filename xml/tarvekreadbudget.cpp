@@ -2,6 +2,8 @@
 
 #include "tarvekxmlreader_p.h"
 
+#include <QCoreApplication>
+
 #include <climits>
 
 using namespace TarvekXml;
@@ -99,6 +101,16 @@ bool ReadBudget::count(const QXmlStreamReader& reader, QXmlStreamReader::TokenTy
     else if (m_memory > m_memoryLimit)
         m_message = memoryErrorText(memoryLimit(m_fileSize));
     return m_message.isEmpty();
+}
+
+QString ReadBudget::reason(const QXmlStreamReader& reader) const
+{
+    if (!m_message.isEmpty())
+        return m_message;
+    const QString error = reader.errorString();
+    if (error == QCoreApplication::translate("QXmlStream", "Entity expands to more characters than the entity expansion limit."))
+        return entityErrorText(m_characterLimit);
+    return error;
 }
 
 QXmlStreamReader::TokenType TarvekXml::readNext(QXmlStreamReader* reader)

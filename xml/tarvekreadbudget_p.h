@@ -31,6 +31,10 @@ public:
     const QString& message() const { return m_message; }
     bool exceeded() const { return !m_message.isEmpty(); }
 
+    // Why the reader stopped: the bound passed, or the tokeniser's error
+    // (Qt's own entity limit told as the library's entity bound).
+    QString reason(const QXmlStreamReader& reader) const;
+
     // The budget attached to `reader`, or null.
     static ReadBudget* of(const QXmlStreamReader* reader);
 

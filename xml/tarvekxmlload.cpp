@@ -98,11 +98,11 @@ ReadResult TarvekXml::streamResult(const QXmlStreamReader& reader)
 {
     if (!reader.hasError())
         return ReadResult::success();
-    if (const ReadBudget* budget = ReadBudget::of(&reader)) {
-        if (budget->exceeded())
-            return ReadResult::failure(budget->message());
-    }
-    return ReadResult::failure(reader.errorString(), int(reader.lineNumber()), int(reader.columnNumber()));
+    const ReadBudget* budget = ReadBudget::of(&reader);
+    if (budget && budget->exceeded())
+        return ReadResult::failure(budget->message());
+    return ReadResult::failure(budget ? budget->reason(reader) : reader.errorString(), int(reader.lineNumber()),
+                               int(reader.columnNumber()));
 }
 
 ReadResult TarvekXml::readTranslationTable(const QByteArray& bytes, QVector<QPair<QString, QString>>* pairs)
