@@ -64,6 +64,14 @@ ReadBudget* ReadBudget::of(const QXmlStreamReader* reader)
 bool ReadBudget::count(const QXmlStreamReader& reader, QXmlStreamReader::TokenType token)
 {
     const bool dom = m_weights == Weights::Dom;
+    // Until a DTD declares entities or attribute defaults, a stream road gets
+    // no more text than the file holds, and keeps at most 12.5 bytes a byte
+    // (an element of 4 bytes, "<a/>", costs 50): within the bound, uncounted.
+    if (!dom && !m_counting) {
+        if (token != QXmlStreamReader::DTD)
+            return true;
+        m_counting = true;
+    }
     switch (token) {
     case QXmlStreamReader::StartElement: {
         const QXmlStreamAttributes attributes = reader.attributes();

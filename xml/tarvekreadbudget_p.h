@@ -45,6 +45,7 @@ private:
     const qint64 m_fileSize;
     const qint64 m_characterLimit;
     const qint64 m_memoryLimit;
+    bool m_counting = false;
     qint64 m_characters = 0;
     qint64 m_memory = 0;
     QString m_message;

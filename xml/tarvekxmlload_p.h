@@ -42,9 +42,9 @@ ReadResult readFileBytes(const QString& path, QByteArray* bytes);
 // The DOM roads: the bytes built into `document` (see DomBuilder). Qt's own
 // DOM parser reads the files the tokeniser refuses only for what that parser
 // reads past (bytes not valid in the declared encoding, an encoding Qt does
-// not know, a NUL), and only when they declare no entities; such a file is
-// checked by the raw-text pre-scan first. On failure `document` is left as
-// it was.
+// not know, a NUL or another character XML does not allow), and only when
+// they declare no entities; such a file is checked by the raw-text pre-scan
+// first. On failure `document` is left as it was.
 ReadResult parseDocument(const QByteArray& bytes, QDomDocument* document);
 // readFileBytes() then parseDocument().
 ReadResult loadDocument(const QString& path, QDomDocument* document);

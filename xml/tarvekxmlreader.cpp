@@ -405,6 +405,18 @@ bool hasForbiddenReference(const QString& text)
     return false;
 }
 
+// A character XML does not allow, written as itself (a NUL or another
+// control character, U+FFFE, U+FFFF).
+bool hasForbiddenCharacter(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xfffe || u == 0xffff)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool TarvekXml::lenientParserReadsPast(const QByteArray& bytes)
@@ -412,7 +424,7 @@ bool TarvekXml::lenientParserReadsPast(const QByteArray& bytes)
     const QString scanned = scanText(bytes);
     if (scanned.contains(QLatin1String("<!ENTITY")))
         return false;
-    bool reason = scanned.contains(QChar(0)) || hasForbiddenReference(scanned);
+    bool reason = hasForbiddenCharacter(scanned) || hasForbiddenReference(scanned);
     QTextCodec* codec = wideCodec(bytes);
     if (!codec) {
         const QString name = declaredEncoding(scanned);
@@ -424,7 +436,7 @@ bool TarvekXml::lenientParserReadsPast(const QByteArray& bytes)
     const QString decoded = codec->toUnicode(bytes.constData(), bytes.size(), &state);
     if (decoded.contains(QLatin1String("<!ENTITY")))
         return false;
-    return reason || state.invalidChars > 0 || decoded.contains(QChar(0));
+    return reason || state.invalidChars > 0 || hasForbiddenCharacter(decoded);
 }
 
 bool TarvekXml::isNestedTooDeep(const QByteArray& bytes, int maxDepth)

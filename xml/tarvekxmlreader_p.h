@@ -169,8 +169,8 @@ bool checkDocument(const QByteArray& bytes, Road road, QString* message = nullpt
 
 // True when Qt's DOM parser reads bytes that the tokeniser refuses for a
 // reason of their encoding: a byte not valid in the declared (or detected)
-// encoding, an encoding Qt does not know, a NUL, a character reference to a
-// character XML does not allow; and the bytes, however
+// encoding, an encoding Qt does not know, a NUL or another character XML does
+// not allow, written as itself or as a reference; and the bytes, however
 // decoded, declare no entity (so that the raw-text pre-scan of
 // checkDocument() bounds what that parser builds).
 bool lenientParserReadsPast(const QByteArray& bytes);

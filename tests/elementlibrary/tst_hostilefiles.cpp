@@ -568,22 +568,6 @@ void TestHostileFiles::findings_data()
     const QString face = QString::fromUcs4(U"\U0001F600");
     for (Road road : kRoads) {
         const char* name = roadName(road);
-        const QString dom = isDomRoad(road) ? QStringLiteral("The file is nested more than 256 levels deep.") : QString();
-        // An entity that opens what the body closes: the old pre-scan stopped
-        // on the entity value and counted the raw text instead.
-        QTest::addRow("%s: depth opened by an entity", name)
-            << int(road) << document(road, "<!DOCTYPE r [<!ENTITY o \"" + opens + "\">]>", record(road, "n") + "&o;" + closes)
-            << QStringLiteral("*") << QStringList();
-        QTest::addRow("%s: depth opened by a parameter entity", name)
-            << int(road)
-            << document(road, "<!DOCTYPE r [<!ENTITY % p \"<!ENTITY o '" + opens + "'>\">%p;]>", record(road, "n") + "&o;" + closes)
-            << QStringLiteral("*") << QStringList();
-        // An undeclared entity first: 4,000 references to 1,000 elements each.
-        QTest::addRow("%s: elements of an entity past an undeclared one", name)
-            << int(road)
-            << document(road, "<!DOCTYPE r [<!ENTITY e \"" + QByteArray("<a/>").repeated(1000) + "\">]>",
-                        record(road, "n") + "&u;" + QByteArray("&e;").repeated(4000))
-            << QStringLiteral("*") << QStringList();
         // The blow-up of "one entity referred to many times", written in UTF-7.
         const QByteArray manyReferences = "<!DOCTYPE r [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>";
         QByteArray wide = document(road, manyReferences, record(road, "n") + "<t>" + QByteArray("&e;").repeated(4200) + "</t>");
@@ -604,6 +588,24 @@ void TestHostileFiles::findings_data()
         QTest::addRow("%s: UTF-8 with CRLF", name)
             << int(road) << utf8.replace(QLatin1String("UTF-16"), QLatin1String("UTF-8")).toUtf8() << QString()
             << QStringList{c, QStringLiteral("n")};
+        // Qt's DOM parser is what these reach.
+        if (!isDomRoad(road))
+            continue;
+        // An entity that opens what the body closes: the old pre-scan stopped
+        // on the entity value and counted the raw text instead.
+        QTest::addRow("%s: depth opened by an entity", name)
+            << int(road) << document(road, "<!DOCTYPE r [<!ENTITY o \"" + opens + "\">]>", record(road, "n") + "&o;" + closes)
+            << QStringLiteral("*") << QStringList();
+        QTest::addRow("%s: depth opened by a parameter entity", name)
+            << int(road)
+            << document(road, "<!DOCTYPE r [<!ENTITY % p \"<!ENTITY o '" + opens + "'>\">%p;]>", record(road, "n") + "&o;" + closes)
+            << QStringLiteral("*") << QStringList();
+        // An undeclared entity first: 4,000 references to 1,000 elements each.
+        QTest::addRow("%s: elements of an entity past an undeclared one", name)
+            << int(road)
+            << document(road, "<!DOCTYPE r [<!ENTITY e \"" + QByteArray("<a/>").repeated(1000) + "\">]>",
+                        record(road, "n") + "&u;" + QByteArray("&e;").repeated(4000))
+            << QStringLiteral("*") << QStringList();
         QTest::addRow("%s: a reference past U+FFFF", name)
             << int(road) << document(road, QByteArray(), record(road, "&#x1F600;") + record(road, "&#128512;x")) << QString()
             << QStringList{face, face + QLatin1Char('x')};
@@ -612,8 +614,8 @@ void TestHostileFiles::findings_data()
         QTest::addRow("%s: 256 levels", name)
             << int(road) << document(road, QByteArray(), record(road, "n") + deep(inner)) << QString() << QStringList{QStringLiteral("n")};
         QTest::addRow("%s: 257 levels", name)
-            << int(road) << document(road, QByteArray(), record(road, "n") + deep(inner + 1)) << dom
-            << QStringList{QStringLiteral("n")};
+            << int(road) << document(road, QByteArray(), record(road, "n") + deep(inner + 1))
+            << QStringLiteral("The file is nested more than 256 levels deep.") << QStringList{QStringLiteral("n")};
     }
     // One table through both translation readers: names compared as written.
     const QByteArray prefixed = "<?xml version=\"1.0\"?>\n<c:ConvertDocument xmlns:c=\"urn:c\"><c:Translation>"

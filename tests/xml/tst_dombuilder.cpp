@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QDomDocument>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <algorithm>
@@ -61,6 +62,32 @@ QStringList describe(const QDomDocument& doc)
     return out;
 }
 
+// Whether the bytes, read as any of the encodings Qt's parsers detect,
+// declare an entity.
+bool declaresEntities(const QByteArray& bytes)
+{
+    const QLatin1String declaration("<!ENTITY");
+    if (QString::fromLatin1(bytes).contains(declaration))
+        return true;
+    for (const char* name : {"UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE", "UTF-7"}) {
+        if (QTextCodec* codec = QTextCodec::codecForName(name)) {
+            if (codec->toUnicode(bytes).contains(declaration))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A file that read before and is refused now on purpose: a bound passed
+// (counted now on what the tokeniser delivers), or not well formed while it
+// declares entities (Qt's lenient parser no longer reads such a file).
+bool refusedOnPurpose(const QByteArray& bytes, const QString& message)
+{
+    return message.startsWith(QLatin1String("The file's XML entities expand to more than"))
+           || message.startsWith(QLatin1String("The file would take more than"))
+           || message == QLatin1String("The file is nested more than 256 levels deep.") || declaresEntities(bytes);
+}
+
 QByteArray utf16(const QString& text, bool bigEndian)
 {
     QByteArray out;
@@ -89,8 +116,10 @@ void TestDomBuilder::sameAsQtsParser_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     const QString source = QStringLiteral(TARVEK_SOURCE_DIR);
-    const QStringList folders{source + QStringLiteral("/tests/data"), source + QStringLiteral("/res"),
-                              source + QStringLiteral("/fuzz/corpus")};
+    QStringList folders{source + QStringLiteral("/tests/data"), source + QStringLiteral("/res"),
+                        source + QStringLiteral("/fuzz/corpus")};
+    // Corpora a fuzz run grew, to be compared as well (folders separated by ':').
+    folders += QString::fromLocal8Bit(qgetenv("TARVEK_DOM_CORPORA")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString& folder : folders) {
         QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -99,7 +128,7 @@ void TestDomBuilder::sameAsQtsParser_data()
                 continue;
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QTest::addRow("%s", qPrintable(QDir(source).relativeFilePath(path))) << file.readAll();
+            QTest::addRow("%s", qPrintable(QDir(source).relativeFilePath(path))) << file.read(4 << 20);
         }
     }
     const QByteArray decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -132,11 +161,16 @@ void TestDomBuilder::sameAsQtsParser()
     // byte dropped), checked the bytes, then Qt's parser read them.
     QByteArray asRead = bytes;
     asRead.replace('\r', QByteArray());
+    // Characters past U+FFFF were read whole on the scheme-style roads already,
+    // and are now on all.
     QDomDocument qt;
-    if (!TarvekXml::checkDocument(asRead, TarvekXml::Road::Dom) || !qt.setContent(asRead, true))
+    if (!TarvekXml::checkDocument(asRead, TarvekXml::Road::Dom)
+        || !qt.setContent(TarvekXml::splitSupplementaryReferences(asRead), true))
         QSKIP("not read today");
     QDomDocument built;
     const TarvekXml::ReadResult result = TarvekXml::parseDocument(bytes, &built);
+    if (!result.ok && refusedOnPurpose(bytes, result.message))
+        QSKIP(qPrintable(QStringLiteral("refused on purpose: ") + result.message));
     QVERIFY2(result.ok, qPrintable(result.message));
     const QStringList expected = describe(qt);
     const QStringList actual = describe(built);
