@@ -23,6 +23,24 @@ bool isXmlSpace(const QString& text)
     return true;
 }
 
+// Qt's tokeniser tells a declared standalone="no" from none only in the
+// bytes: the declaration in an 8-bit encoding, the one the library's files use.
+bool declaresNotStandalone(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("<?xml"))
+        return false;
+    const int end = bytes.indexOf("?>");
+    const QByteArray declaration = bytes.left(end < 0 ? 0 : end);
+    const int at = declaration.indexOf("standalone");
+    if (at < 0)
+        return false;
+    QByteArray rest = declaration.mid(at + 10).trimmed();
+    if (!rest.startsWith('='))
+        return false;
+    rest = rest.mid(1).trimmed();
+    return rest.startsWith("\"no\"") || rest.startsWith("'no'");
+}
+
 // What comes before the doctype: kept until the document can be made, since
 // a document with a doctype has to be made with it.
 struct PrologNode
@@ -92,6 +110,8 @@ bool DomBuilder::build(QXmlStreamReader& reader, QDomDocument* out)
                     data += QLatin1String(" encoding='") + reader.documentEncoding() + QLatin1Char('\'');
                 if (reader.isStandaloneDocument())
                     data += QLatin1String(" standalone='yes'");
+                else if (declaresNotStandalone(m_bytes))
+                    data += QLatin1String(" standalone='no'");
                 prolog.append(PrologNode{false, QStringLiteral("xml"), data});
             }
             break;

@@ -143,6 +143,8 @@ void TestDomBuilder::sameAsQtsParser_data()
         {"doctype and entities", decl + "<!DOCTYPE r [<!ENTITY e \"ee\"><!ENTITY ws \"  \">]><r a=\"&e;\">x&e;y&ws;<q>&ws;</q>&#65;&#x42;</r>"},
         {"doctype with ids", "<?xml version=\"1.0\"?><!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\"><svg/>"},
         {"standalone", "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><r/>"},
+        {"not standalone", "<?xml version=\"1.0\" standalone='no'?><r/>"},
+        {"undeclared entity, external DTD", "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"x.dtd\"><r>a&u;b</r>"},
         {"no declaration", "<r a='1'>&quot;&apos;</r>"},
         {"CRLF", decl + "<r>\r\n<a v=\"x\">l1\r\nl2</a>\r\n</r>\r\n"},
         {"default attribute", decl + "<!DOCTYPE r [<!ATTLIST r d CDATA \"dv\">]><r/>"},
@@ -157,20 +159,22 @@ void TestDomBuilder::sameAsQtsParser_data()
 void TestDomBuilder::sameAsQtsParser()
 {
     QFETCH(QByteArray, bytes);
-    // What reads today: the old road read the file in text mode (every CR
-    // byte dropped), checked the bytes, then Qt's parser read them.
-    QByteArray asRead = bytes;
-    asRead.replace('\r', QByteArray());
-    // Characters past U+FFFF were read whole on the scheme-style roads already,
-    // and are now on all.
-    QDomDocument qt;
-    if (!TarvekXml::checkDocument(asRead, TarvekXml::Road::Dom)
-        || !qt.setContent(TarvekXml::splitSupplementaryReferences(asRead), true))
-        QSKIP("not read today");
+    // Files refused on purpose are not handed to Qt's parser: some of them
+    // are what made its stack or memory run out.
     QDomDocument built;
     const TarvekXml::ReadResult result = TarvekXml::parseDocument(bytes, &built);
     if (!result.ok && refusedOnPurpose(bytes, result.message))
         QSKIP(qPrintable(QStringLiteral("refused on purpose: ") + result.message));
+    // What reads today: the old road read the file in text mode (every CR
+    // byte dropped), checked the bytes, then Qt's parser read them.
+    // Characters past U+FFFF were read whole on the scheme-style roads
+    // already, and are now on all.
+    QByteArray asRead = bytes;
+    asRead.replace('\r', QByteArray());
+    QDomDocument qt;
+    if (!TarvekXml::checkDocument(asRead, TarvekXml::Road::Dom)
+        || !qt.setContent(TarvekXml::splitSupplementaryReferences(asRead), true))
+        QSKIP("not read today");
     QVERIFY2(result.ok, qPrintable(result.message));
     const QStringList expected = describe(qt);
     const QStringList actual = describe(built);
