@@ -134,6 +134,7 @@ CTarvek::CTarvek()
 
 CTarvek::~CTarvek()
 {
+    TarvekXml::forgetReader(&streamReader);
     clear();
     delete log;
     log = nullptr;
@@ -255,6 +256,7 @@ bool CTarvek::loadResourceLibrary(const QString& fileName, QString* errorText, i
 
 bool CTarvek::outOfMemory(const QString& label, QString* errorText, int* line, int* column)
 {
+    TarvekXml::abandonReader(&streamReader);
     streamReader.setDevice(nullptr);
     m_propertyListCache = nullptr;
     clear();
@@ -315,6 +317,7 @@ bool CTarvek::readStream(const QString& label, const QString& fileName, QString*
         return failRead(label, read.message, read.line, read.column, errorText, line, column);
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
+    TarvekXml::renewReader(&streamReader);
     streamReader.setDevice(&file);
     TarvekXml::ReadBudget budget(&streamReader, bytes.size());
     TarvekPropertyListCache listCache;

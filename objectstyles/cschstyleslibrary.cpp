@@ -172,6 +172,7 @@ bool CSchStylesLibrary::readFile_StreamReader(const QString& path)
         return false;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
+    TarvekXml::renewReader(&streamReader);
     streamReader.setDevice(&buffer);
     TarvekXml::ReadBudget budget(&streamReader, bytes.size());
     bool closed = false;

@@ -80,6 +80,7 @@ CSchStyleOfScheme::~CSchStyleOfScheme()
 {
     clear();
     streamReader.setDevice(nullptr);
+    TarvekXml::forgetReader(&streamReader);
 }
 
 void CSchStyleOfScheme::clear()
@@ -211,6 +212,7 @@ bool CSchStyleOfScheme::readFile_StreamReader(const QString& path)
 bool CSchStyleOfScheme::streamOutOfMemory()
 {
     emptyLibraries(this);
+    TarvekXml::abandonReader(&streamReader);
     failStream(TarvekXml::notEnoughMemoryText());
     return false;
 }
@@ -229,6 +231,7 @@ void CSchStyleOfScheme::failStream(const QString& reason)
 bool CSchStyleOfScheme::readBytes_StreamReader(const QByteArray& bytes)
 {
     streamReader.setDevice(nullptr);
+    TarvekXml::renewReader(&streamReader);
     m_streamBuffer.close();
     m_streamBuffer.setData(bytes);
     m_streamBuffer.open(QIODevice::ReadOnly);

@@ -5,7 +5,13 @@
 #include <QHash>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <vector>
 #include <cmath>
 
 using namespace TarvekXml;
@@ -56,6 +62,71 @@ int TarvekXml::truncToInt(double value)
     if (value <= -limit)
         return -(1 << 29);
     return int(value);
+}
+
+namespace {
+
+// Readers marked after an allocation failure, and the bytes of those set
+// aside: kept to the end of the process (never destroyed, so that what they
+// point at stays reachable).
+struct Abandoned
+{
+    std::mutex lock;
+    std::vector<const QXmlStreamReader*> readers;
+    std::vector<std::unique_ptr<unsigned char[]>> setAside;
+};
+
+Abandoned& abandoned()
+{
+    static Abandoned* const kept = new Abandoned;
+    return *kept;
+}
+
+} // namespace
+
+void TarvekXml::abandonReader(QXmlStreamReader* reader)
+{
+    if (!reader)
+        return;
+    Abandoned& a = abandoned();
+    std::lock_guard<std::mutex> lock(a.lock);
+    a.readers.push_back(reader);
+}
+
+void TarvekXml::forgetReader(const QXmlStreamReader* reader)
+{
+    Abandoned& a = abandoned();
+    std::lock_guard<std::mutex> lock(a.lock);
+    a.readers.erase(std::remove(a.readers.begin(), a.readers.end(), reader), a.readers.end());
+}
+
+void TarvekXml::renewReader(QXmlStreamReader* reader)
+{
+    if (!reader)
+        return;
+    // The old reader moves out whole before the new one is made, so that a
+    // failed allocation puts it back as it was.
+    alignas(QXmlStreamReader) unsigned char old[sizeof(QXmlStreamReader)];
+    std::memcpy(old, static_cast<const void*>(reader), sizeof(QXmlStreamReader));
+    try {
+        new (reader) QXmlStreamReader();
+    } catch (...) {
+        std::memcpy(static_cast<void*>(reader), old, sizeof(QXmlStreamReader));
+        throw;
+    }
+    Abandoned& a = abandoned();
+    std::lock_guard<std::mutex> lock(a.lock);
+    const auto it = std::find(a.readers.begin(), a.readers.end(), reader);
+    if (it == a.readers.end()) {
+        reinterpret_cast<QXmlStreamReader*>(old)->~QXmlStreamReader();
+        return;
+    }
+    a.readers.erase(it);
+    std::unique_ptr<unsigned char[]> kept(new (std::nothrow) unsigned char[sizeof(QXmlStreamReader)]);
+    if (kept) {
+        std::memcpy(kept.get(), old, sizeof(QXmlStreamReader));
+        a.setAside.push_back(std::move(kept));
+    }
 }
 
 void TarvekXml::skipElement(QXmlStreamReader* reader)

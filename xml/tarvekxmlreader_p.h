@@ -85,6 +85,19 @@ int truncToInt(double value);
 QXmlStreamReader::TokenType readNext(QXmlStreamReader* reader);
 bool readNextStartElement(QXmlStreamReader* reader);
 
+// Qt's reader keeps the entities a file declared through setDevice() and
+// clear(): a reader used for one file after another would expand the next
+// file's references with the earlier file's values. A file loader that keeps
+// its reader renews it before each file: the reader is made anew in place.
+// A reader that an allocation failure stopped inside Qt is not safe to
+// destroy: abandonReader() marks it, and renewReader() then sets it aside
+// whole instead of destroying it.
+void renewReader(QXmlStreamReader* reader);
+void abandonReader(QXmlStreamReader* reader);
+// The reader's owner destroys it: a mark of abandonReader() must not pass to
+// another reader made at the same address.
+void forgetReader(const QXmlStreamReader* reader);
+
 // The reader stands on a start tag: it is left on the matching end tag, all
 // that lies between passed over. Anywhere else nothing happens.
 void skipElement(QXmlStreamReader* reader);

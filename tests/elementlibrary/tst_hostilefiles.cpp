@@ -445,6 +445,7 @@ private slots:
     void findings_data();
     void findings();
     void streamReasonIsThisLoads();
+    void reusedReaderForgetsEntities();
     void pastTheTokenisersError_data();
     void pastTheTokenisersError();
     void utf16WithoutByteOrderMark_data();
@@ -576,6 +577,13 @@ void TestHostileFiles::findings_data()
             << int(road)
             << wide.left(body).replace("UTF-8", "UTF-7") + utf7(QString::fromLatin1(wide.mid(body)))
             << (hasMessage(road) ? entities : QStringLiteral("*")) << QStringList();
+        // Elements an entity brings in, counted as they are read: every road,
+        // the stream roads too, stays within 40 times the file plus 64 MB.
+        QTest::addRow("%s: elements of an entity referred to many times", name)
+            << int(road)
+            << document(road, "<!DOCTYPE r [<!ENTITY e \"" + QByteArray("<a/>").repeated(1000) + "\">]>",
+                        record(road, "n") + QByteArray("&e;").repeated(4000))
+            << (hasMessage(road) ? QStringLiteral("The file would take more than") : QStringLiteral("*")) << QStringList();
         // Line ends and characters holding a 0x0D byte, which text mode dropped.
         const QString text = QString::fromUtf8(document(road, QByteArray(), record(road, c.toUtf8()) + "\n" + record(road, "n")))
                                  .replace(QLatin1String("UTF-8"), QLatin1String("UTF-16"))
@@ -673,6 +681,34 @@ void TestHostileFiles::streamReasonIsThisLoads()
     QVERIFY(reused.streamReader.errorString() != first);
     QVERIFY(!reused.load_StreamReader(m_fixture->dir().path()));
     QVERIFY2(reused.streamReader.errorString().contains(m_fixture->dir().path()), qPrintable(reused.streamReader.errorString()));
+}
+
+// Qt's reader keeps the entities of a file through setDevice(): a loader
+// that keeps its reader would read the next file with them.
+void TestHostileFiles::reusedReaderForgetsEntities()
+{
+    const auto file = [](Road road, const char* value) {
+        return document(road, QByteArray("<!DOCTYPE r [<!ENTITY e \"") + value + "\">]>", record(road, "&e;"));
+    };
+    CTarvek& catalogue = *m_fixture->catalogue();
+    catalogue.readMode = 2;
+    CSchStyleOfScheme style;
+    CSchStylesLibrary objects;
+    for (const char* value : {"first", "second"}) {
+        const QString expected = QString::fromLatin1(value);
+        QVERIFY(m_fixture->dir().write(QStringLiteral("e.xml"), file(LibraryStream, value)));
+        QVERIFY(catalogue.loadResourceLibrary(m_fixture->dir().filePath(QStringLiteral("e.xml")), nullptr, nullptr, nullptr));
+        QCOMPARE(catalogue.sections.value(0)->name, expected);
+
+        QVERIFY(m_fixture->dir().write(QStringLiteral("e.vstyle"), file(VarnoStream, value)));
+        QVERIFY(style.load_StreamReader(m_fixture->dir().filePath(QStringLiteral("e.vstyle"))));
+        QCOMPARE(style.colorStyleLibrary->colorStyles.value(0)->name, expected);
+
+        QVERIFY(m_fixture->dir().write(QStringLiteral("e.SSTL"), file(ObjectVarnoStream, value)));
+        objects.loadLibrary_StreamReader(m_fixture->dir().filePath(QStringLiteral("e.SSTL")), false);
+        QVERIFY(objects.isLoaded);
+        QCOMPARE(objects.styles.value(0)->name, expected);
+    }
 }
 
 void TestHostileFiles::pastTheTokenisersError_data()
