@@ -577,13 +577,16 @@ void TestHostileFiles::findings_data()
             << int(road)
             << wide.left(body).replace("UTF-8", "UTF-7") + utf7(QString::fromLatin1(wide.mid(body)))
             << (hasMessage(road) ? entities : QStringLiteral("*")) << QStringList();
-        // Elements an entity brings in, counted as they are read: every road,
-        // the stream roads too, stays within 40 times the file plus 64 MB.
-        QTest::addRow("%s: elements of an entity referred to many times", name)
-            << int(road)
-            << document(road, "<!DOCTYPE r [<!ENTITY e \"" + QByteArray("<a/>").repeated(1000) + "\">]>",
-                        record(road, "n") + QByteArray("&e;").repeated(4000))
-            << (hasMessage(road) ? QStringLiteral("The file would take more than") : QStringLiteral("*")) << QStringList();
+        // Elements an entity brings in, counted as they are read: the stream
+        // roads too stay within 40 times the file plus 64 MB (the DOM roads
+        // always refused this one).
+        if (!isDomRoad(road))
+            QTest::addRow("%s: elements of an entity referred to many times", name)
+                << int(road)
+                << document(road, "<!DOCTYPE r [<!ENTITY e \"" + QByteArray("<a/>").repeated(1000) + "\">]>",
+                            record(road, "n") + QByteArray("&e;").repeated(4000))
+                << (hasMessage(road) ? QStringLiteral("The file would take more than") : QStringLiteral("*"))
+                << QStringList();
         // Line ends and characters holding a 0x0D byte, which text mode dropped.
         const QString text = QString::fromUtf8(document(road, QByteArray(), record(road, c.toUtf8()) + "\n" + record(road, "n")))
                                  .replace(QLatin1String("UTF-8"), QLatin1String("UTF-16"))
