@@ -113,8 +113,9 @@ QString readElementText(QXmlStreamReader* reader);
 
 // Qt's DOM parser descends one call per element level, so a file nested tens
 // of thousands of levels deep overflows the stack. The library's files are a
-// few levels deep: the DOM readers refuse anything nested deeper than this
-// before it reaches the parser.
+// few levels deep: the DOM roads refuse anything nested deeper than this
+// (counted as the document is built, or before Qt's parser sees a file on
+// the roads where it still runs).
 constexpr int kMaxNestingDepth = 256;
 
 // Element nesting of the bytes as an XML tokeniser (QXmlStreamReader) sees
@@ -154,9 +155,10 @@ QString entityErrorText(qint64 limit);
 // Memory. Qt's DOM takes a few hundred bytes for every element, attribute
 // and text node, so a file of many small nodes costs far more than its size.
 // A DOM road reads a file of N bytes only when the nodes it would build stay
-// within memoryLimit(N) = 40 * N + kMemoryHeadroom bytes, estimated by the
-// same tokeniser pass that measures the nesting; the stream roads keep only
-// what they read and need no such check.
+// within memoryLimit(N) = 40 * N + kMemoryHeadroom bytes, counted on the
+// nodes as they are built (or estimated by the pre-scan where Qt's parser
+// still runs); the stream roads count what they read against the same bound
+// (see ReadBudget).
 constexpr qint64 kMemoryHeadroom = 64 * 1024 * 1024;
 // What Qt's DOM was measured to take per element, attribute map, attribute
 // and other node, beside two bytes a character.
@@ -176,8 +178,9 @@ enum class Road { Dom, Stream };
 // nesting depth and the memory the DOM would take (the stream roads walk any
 // depth), all from one tokeniser pass. True when the bytes may be
 // parsed; false with the failure's message in `message` (when not null).
-// Every file loader of the library calls it; a refused file is reported with
-// line and column -1.
+// The stream roads call it before their pass (for the entity bound); the DOM
+// roads call it before Qt's parser, where that still runs. A refused file is
+// reported with line and column -1.
 bool checkDocument(const QByteArray& bytes, Road road, QString* message = nullptr);
 
 // True when Qt's DOM parser reads bytes that the tokeniser refuses for a
