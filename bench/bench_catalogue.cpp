@@ -28,8 +28,9 @@ const QString kTable = QStringLiteral(":/res/OstrelConvert.xml");
 
 int tokenise(const QString& name)
 {
+    // As the loaders read their files: bytes, line ends left to the tokeniser.
     QFile f(name);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!f.open(QIODevice::ReadOnly))
         return 0;
     QXmlStreamReader r(&f);
     int tokens = 0;
@@ -102,9 +103,9 @@ void DomSetContentLibrary(benchmark::State& state)
 {
     for (auto _ : state) {
         QFile f(kLibrary);
-        f.open(QIODevice::ReadOnly | QIODevice::Text);
+        f.open(QIODevice::ReadOnly);
         QDomDocument doc;
-        benchmark::DoNotOptimize(doc.setContent(&f, true));
+        benchmark::DoNotOptimize(doc.setContent(f.readAll(), true));
     }
 }
 

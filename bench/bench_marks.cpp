@@ -82,7 +82,7 @@ void BM_DomParseReference(benchmark::State& state)
     const QString path = fixture(int(state.range(0)));
     for (auto _ : state) {
         QFile f(path);
-        f.open(QIODevice::ReadOnly | QIODevice::Text);
+        f.open(QIODevice::ReadOnly);
         QDomDocument doc;
         benchmark::DoNotOptimize(doc.setContent(f.readAll(), true));
     }
@@ -114,7 +114,7 @@ void measure(const QString& path, double weight, Timings* t)
 
     start = std::chrono::steady_clock::now();
     QFile f(path);
-    f.open(QIODevice::ReadOnly | QIODevice::Text);
+    f.open(QIODevice::ReadOnly);
     QDomDocument doc;
     benchmark::DoNotOptimize(doc.setContent(f.readAll(), true));
     t->parse += secondsSince(start) * weight;

@@ -1,9 +1,11 @@
-// The checks every DOM road makes before Qt's DOM parser sees a file (one
-// tokeniser pass for nesting and node memory, the entity bound), beside the
-// DOM parse they guard, on the same bytes in memory:
-//   CheckLibrary  vs DomParseLibrary   (the built-in element library)
-//   CheckStyle    vs DomParseStyle     (a Varno scheme style of 20,000 records a section)
-// The checks may cost at most 0.3x the parse.
+// The DOM roads' document build (the tokeniser's tokens built into a
+// QDomDocument with every bound counted in the pass) and the raw-text
+// pre-scan that still guards Qt's parser on the files only it reads, beside
+// Qt's own DOM parse, on the same bytes in memory:
+//   BuildLibrary, CheckLibrary  vs DomParseLibrary   (the built-in element library)
+//   BuildStyle,   CheckStyle    vs DomParseStyle     (a Varno scheme style of 20,000 records a section)
+// Every side is timed alike: a document's teardown is left out of the time.
+#include "tarvekxmlload_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QCoreApplication>
@@ -18,7 +20,7 @@ QByteArray builtInLibrary()
 {
     // The file the library builds in as a resource.
     QFile f(QStringLiteral(TARVEK_SOURCE_DIR "/res/libBelmora.svg"));
-    return f.open(QIODevice::ReadOnly | QIODevice::Text) ? f.readAll() : QByteArray();
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Voltage classes, colour styles, line styles and switching-apparatus
@@ -63,24 +65,43 @@ void check(benchmark::State& state, const QByteArray& bytes)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void parse(benchmark::State& state, const QByteArray& bytes)
+// Builds a document each round with `make`; its teardown is not timed.
+template <typename Make>
+void documents(benchmark::State& state, const QByteArray& bytes, Make make)
 {
     for (auto _ : state) {
-        QDomDocument doc;
-        benchmark::DoNotOptimize(doc.setContent(bytes, true));
+        auto* doc = new QDomDocument;
+        benchmark::DoNotOptimize(make(doc));
+        state.PauseTiming();
+        delete doc;
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+void parse(benchmark::State& state, const QByteArray& bytes)
+{
+    documents(state, bytes, [&bytes](QDomDocument* doc) { return doc->setContent(bytes, true); });
+}
+
+void build(benchmark::State& state, const QByteArray& bytes)
+{
+    documents(state, bytes, [&bytes](QDomDocument* doc) { return TarvekXml::parseDocument(bytes, doc).ok; });
+}
+
+void BuildLibrary(benchmark::State& state) { build(state, builtInLibrary()); }
 void CheckLibrary(benchmark::State& state) { check(state, builtInLibrary()); }
 void DomParseLibrary(benchmark::State& state) { parse(state, builtInLibrary()); }
+void BuildStyle(benchmark::State& state) { build(state, style()); }
 void CheckStyle(benchmark::State& state) { check(state, style()); }
 void DomParseStyle(benchmark::State& state) { parse(state, style()); }
 
 } // namespace
 
+BENCHMARK(BuildLibrary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckLibrary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DomParseLibrary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildStyle)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckStyle)->Unit(benchmark::kMillisecond);
 BENCHMARK(DomParseStyle)->Unit(benchmark::kMillisecond);
 

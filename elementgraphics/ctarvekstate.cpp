@@ -6,6 +6,7 @@
 #include "ctarvekprimcircle.h"
 #include "ctarvekprimellipse.h"
 #include "ctarvekprimline.h"
+#include "tarvekxmlreader_p.h"
 #include "ctarvekprimlinearrow.h"
 #include "ctarvekprimpath.h"
 #include "ctarvekprimpolygon.h"
@@ -163,7 +164,7 @@ void CTarvekState::fill_StreamReader(QXmlStreamReader* reader, bool)
     readHeader(this, TarvekPrimIo::ElementSource(reader), &boxW, &boxH);
 
     deletePrims();
-    while (reader->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(reader)) {
         CTarvekPrim* prim = newOwnedPrim(TarvekPrimIo::primTypeFromTag(reader->name()));
         if (!prim) {
             TarvekXml::skipElement(reader);

@@ -132,7 +132,7 @@ void CSchCustomElementLibrary::fillStreamReader(QXmlStreamReader* r)
     TarvekXml::guardAllocation(
         [&] {
             // Every child is consumed up to its own end tag; a reader error ends the loop.
-            while (r->readNextStartElement()) {
+            while (TarvekXml::readNextStartElement(r)) {
                 if (r->name() == QLatin1String("LibElement")) {
                     ElementPtr element(new CTarvekElement(2, nullptr));
                     element->fill_StreamReader(r);

@@ -5,11 +5,14 @@
 #include "ctarvekproperty.h"
 #include "ctarvekstate.h"
 #include "tarvekpropertylistcache_p.h"
+#include "tarvekreadbudget_p.h"
+#include "tarvekxmlload_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QBuffer>
 #include <QDomElement>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -131,6 +134,7 @@ CTarvek::CTarvek()
 
 CTarvek::~CTarvek()
 {
+    TarvekXml::forgetReader(&streamReader);
     clear();
     delete log;
     log = nullptr;
@@ -252,6 +256,7 @@ bool CTarvek::loadResourceLibrary(const QString& fileName, QString* errorText, i
 
 bool CTarvek::outOfMemory(const QString& label, QString* errorText, int* line, int* column)
 {
+    TarvekXml::abandonReader(&streamReader);
     streamReader.setDevice(nullptr);
     m_propertyListCache = nullptr;
     clear();
@@ -269,31 +274,16 @@ bool CTarvek::readAndFillDom(const QString& fileName, QString* errorText, int* l
     return true;
 }
 
-bool CTarvek::readCheckedBytes(const QString& label, const QString& fileName, bool domRoad, QByteArray* bytes,
-                               QString* errorText, int* line, int* column)
+bool CTarvek::failRead(const QString& label, const QString& message, int errorLine, int errorColumn,
+                       QString* errorText, int* line, int* column)
 {
-    logLine(label, QStringLiteral("FileName=%1").arg(fileName));
-    if (fileName.isEmpty()) {
-        logLine(label, QStringLiteral("Name of file is empty"));
-        setOut(errorText, line, column, tr("Name of file is empty"), -1, -1);
-        return false;
-    }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        const QString reason = file.errorString();
-        logLine(label, QStringLiteral("Cannot open file %1:\n%2.").arg(fileName, reason));
-        setOut(errorText, line, column, tr("Cannot open file %1:\n%2.").arg(fileName, reason), -1, -1);
-        return false;
-    }
-    *bytes = file.readAll();
-    file.close();
-    QString message;
-    if (!TarvekXml::checkDocument(*bytes, domRoad ? TarvekXml::Road::Dom : TarvekXml::Road::Stream, &message)) {
+    if (errorLine >= 0)
+        logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
+                           .arg(QString::number(errorLine), QString::number(errorColumn), message));
+    else
         logLine(label, message);
-        setOut(errorText, line, column, message, -1, -1);
-        return false;
-    }
-    return true;
+    setOut(errorText, line, column, message, errorLine, errorColumn);
+    return false;
 }
 
 bool CTarvek::readFile(const QString& fileName, QString* errorText, int* line, int* column)
@@ -301,18 +291,10 @@ bool CTarvek::readFile(const QString& fileName, QString* errorText, int* line, i
     const QString label = QStringLiteral("readFile()");
     return TarvekXml::guardAllocation(
         [&] {
-            QByteArray bytes;
-            if (!readCheckedBytes(label, fileName, true, &bytes, errorText, line, column))
-                return false;
-            QString message;
-            int errorLine = -1;
-            int errorColumn = -1;
-            if (!doc.setContent(bytes, true, &message, &errorLine, &errorColumn)) {
-                logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
-                                   .arg(QString::number(errorLine), QString::number(errorColumn), message));
-                setOut(errorText, line, column, message, errorLine, errorColumn);
-                return false;
-            }
+            logLine(label, QStringLiteral("FileName=%1").arg(fileName));
+            const TarvekXml::ReadResult result = TarvekXml::loadDocument(fileName, &doc);
+            if (!result.ok)
+                return failRead(label, result.message, result.line, result.column, errorText, line, column);
             setOut(errorText, line, column, QString(), -1, -1);
             return true;
         },
@@ -328,16 +310,20 @@ bool CTarvek::readLibrary_StreamReader(const QString& fileName, QString* errorTe
 
 bool CTarvek::readStream(const QString& label, const QString& fileName, QString* errorText, int* line, int* column)
 {
+    logLine(label, QStringLiteral("FileName=%1").arg(fileName));
     QByteArray bytes;
-    if (!readCheckedBytes(label, fileName, false, &bytes, errorText, line, column))
-        return false;
+    const TarvekXml::ReadResult read = TarvekXml::readStreamFile(fileName, &bytes);
+    if (!read.ok)
+        return failRead(label, read.message, read.line, read.column, errorText, line, column);
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
+    TarvekXml::renewReader(&streamReader);
     streamReader.setDevice(&file);
+    TarvekXml::ReadBudget budget(&streamReader, bytes.size());
     TarvekPropertyListCache listCache;
     m_propertyListCache = &listCache;
     while (!streamReader.atEnd() && !streamReader.hasError()) {
-        streamReader.readNext();
+        TarvekXml::readNext(&streamReader);
         if (!streamReader.isStartElement())
             continue;
         if (streamReader.name() == QLatin1String("svg"))
@@ -348,18 +334,10 @@ bool CTarvek::readStream(const QString& label, const QString& fileName, QString*
 
     m_propertyListCache = nullptr;
 
-    bool ok = true;
-    if (streamReader.hasError()) {
-        // What was read before the error stays in the catalogue, but the load
-        // is not reported as a success.
-        const int errorLine = int(streamReader.lineNumber());
-        const int errorColumn = int(streamReader.columnNumber());
-        const QString message = streamReader.errorString();
-        logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
-                           .arg(QString::number(errorLine), QString::number(errorColumn), message));
-        setOut(errorText, line, column, message, errorLine, errorColumn);
-        ok = false;
-    }
+    // What was read before an error stays in the catalogue, but the load is
+    // not reported as a success.
+    const TarvekXml::ReadResult result = TarvekXml::streamResult(streamReader);
+    const bool ok = result.ok || failRead(label, result.message, result.line, result.column, errorText, line, column);
     // The reader must not keep a pointer to the buffer that goes out of scope.
     streamReader.setDevice(nullptr);
     return ok;
@@ -384,7 +362,7 @@ void CTarvek::fillLibrary()
 void CTarvek::read_StreamReader_svg()
 {
     QXmlStreamReader* r = &streamReader;
-    while (r->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(r)) {
         const QStringRef name = r->name();
         if (name == QLatin1String("SubCaptions"))
             fillSubCaptions_StreamReader(r);
@@ -515,7 +493,7 @@ void CTarvek::fillSubCaptions_StreamReader(QXmlStreamReader* r)
 {
     if (!r)
         return;
-    while (r->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(r)) {
         if (r->name() == QLatin1String("Caption"))
             subCaptions.append(readSubCaption(TarvekXml::AttributeSource(*r)));
         TarvekXml::skipElement(r);
@@ -527,14 +505,14 @@ void CTarvek::fillEnums_StreamReader(QXmlStreamReader* r)
 {
     if (!r)
         return;
-    while (r->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(r)) {
         if (r->name() != QLatin1String("Enum")) {
             TarvekXml::skipElement(r);
             continue;
         }
         TARVEK_ENUM_struct* en = readEnum(TarvekXml::AttributeSource(*r));
         enums.append(en);
-        while (r->readNextStartElement()) {
+        while (TarvekXml::readNextStartElement(r)) {
             if (r->name() == QLatin1String("State"))
                 en->states.append(readEnumState(TarvekXml::AttributeSource(*r)));
             TarvekXml::skipElement(r);
@@ -548,7 +526,7 @@ void CTarvek::fillPropertyTemplates_StreamReader(QXmlStreamReader* r)
 {
     if (!r)
         return;
-    while (r->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(r)) {
         if (r->name() == QLatin1String("Template")) {
             auto* tpl = new CTarvekProperty;
             templates.append(tpl);
@@ -579,14 +557,14 @@ void CTarvek::fillLibSection_StreamReader(QXmlStreamReader* r)
     // read is stranded if the reading stops.
     TARVEK_SECTION_struct* section = readSection(TarvekXml::AttributeSource(*r));
     sections.append(section);
-    while (r->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(r)) {
         const QStringRef name = r->name();
         if (name == QLatin1String("LibElement")) {
             readLibElement_StreamReader(r, section->elements);
         } else if (name == QLatin1String("LibGroup")) {
             TARVEK_GROUP_struct* group = readGroup(TarvekXml::AttributeSource(*r));
             section->groups.append(group);
-            while (r->readNextStartElement()) {
+            while (TarvekXml::readNextStartElement(r)) {
                 if (r->name() == QLatin1String("LibElement"))
                     readLibElement_StreamReader(r, group->elements);
                 else
@@ -783,24 +761,38 @@ bool CTarvek::loadOstrelVarnoTranslate(const QString& fileName)
                 logLine(label, QStringLiteral("Name of file is empty"));
                 return false;
             }
-            QFile file(fileName);
-            if (!file.exists())
+            const QFileInfo info(fileName);
+            if (!info.exists())
                 return false;
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                logLine(label, QStringLiteral("Cannot read file %1:  %2.").arg(fileName, file.errorString()));
+            QByteArray bytes;
+            const TarvekXml::ReadResult file = TarvekXml::readFileBytes(fileName, &bytes);
+            if (!file.ok) {
+                QFile reason(fileName);
+                const QString why = reason.open(QIODevice::ReadOnly) ? file.message : reason.errorString();
+                logLine(label, QStringLiteral("Cannot read file %1:  %2.").arg(fileName, why));
                 return false;
             }
-            const QByteArray bytes = file.readAll();
-            file.close();
             QString refusal;
             if (!TarvekXml::checkDocument(bytes, TarvekXml::Road::Stream, &refusal)) {
                 logLine(label, refusal);
                 return false;
             }
-            if (!readTranslation(bytes, &read)) {
-                qDeleteAll(read);
-                read.clear();
+            QVector<QPair<QString, QString>> pairs;
+            const TarvekXml::ReadResult result = TarvekXml::readTranslationTable(bytes, &pairs);
+            if (!result.ok) {
+                if (result.line >= 0)
+                    logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
+                                       .arg(QString::number(result.line), QString::number(result.column), result.message));
+                else
+                    logLine(label, result.message);
                 return false;
+            }
+            read.reserve(pairs.size());
+            for (const auto& pair : qAsConst(pairs)) {
+                auto* p = new Ostrel_Varno_Translate_struct;
+                read.append(p);
+                p->nameOstrel = pair.first;
+                p->nameVarno = pair.second;
             }
             translates += read;
             read.clear();
@@ -816,47 +808,6 @@ bool CTarvek::loadOstrelVarnoTranslate(const QString& fileName)
             logLine(label, QStringLiteral("Not enough memory to read the file."));
             return false;
         });
-}
-
-bool CTarvek::readTranslation(const QByteArray& bytes, QVector<Ostrel_Varno_Translate_struct*>* read)
-{
-    const QString label = QStringLiteral("loadOstrelVarnoTranslate()");
-    QXmlStreamReader r(bytes);
-    const QString ostrelName = QStringLiteral("nameOstrel");
-    const QString varnoName = QStringLiteral("nameVarno");
-    bool seenTranslation = false;
-    bool inTranslation = false;
-    int depth = 0;
-    while (!r.atEnd() && !r.hasError()) {
-        switch (r.readNext()) {
-        case QXmlStreamReader::StartElement:
-            ++depth;
-            if (depth == 2 && !seenTranslation && r.qualifiedName() == QLatin1String("Translation")) {
-                seenTranslation = true;
-                inTranslation = true;
-            } else if (depth == 3 && inTranslation && r.qualifiedName() == QLatin1String("Attr")) {
-                const QXmlStreamAttributes attributes = r.attributes();
-                auto* pair = new Ostrel_Varno_Translate_struct;
-                read->append(pair);
-                pair->nameOstrel = attributes.value(ostrelName).toString();
-                pair->nameVarno = attributes.value(varnoName).toString();
-            }
-            break;
-        case QXmlStreamReader::EndElement:
-            if (depth == 2)
-                inTranslation = false;
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    if (r.hasError()) {
-        logLine(label, QStringLiteral("Parse error at line %1, column %2:\n%3")
-                           .arg(QString::number(r.lineNumber()), QString::number(r.columnNumber()), r.errorString()));
-        return false;
-    }
-    return true;
 }
 
 // The first pair of a word wins. The index holds positions in `translates`:

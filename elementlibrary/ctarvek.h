@@ -188,13 +188,13 @@ private:
     bool readAndFillDom(const QString& fileName, QString* errorText, int* line, int* column);
     // Reads the whole file and makes the checks its road needs before any
     // parser sees the bytes (domRoad: the nesting depth as well).
-    bool readCheckedBytes(const QString& label, const QString& fileName, bool domRoad, QByteArray* bytes,
-                          QString* errorText, int* line, int* column);
+    // Logs why a read failed and gives it to the caller.
+    bool failRead(const QString& label, const QString& message, int errorLine, int errorColumn, QString* errorText,
+                  int* line, int* column);
     bool readStream(const QString& label, const QString& fileName, QString* errorText, int* line, int* column);
     // An allocation failed while reading: nothing half read stays, the load fails.
     bool outOfMemory(const QString& label, QString* errorText, int* line, int* column);
     CTarvekElement* readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index);
-    bool readTranslation(const QByteArray& bytes, QVector<Ostrel_Varno_Translate_struct*>* read);
     void rebuildTranslateIndex() const;
     const Ostrel_Varno_Translate_struct* findTranslatePair(const QString& key, bool byOstrel) const;
 

@@ -176,7 +176,7 @@ void CTarvekElement::fill_StreamReader(QXmlStreamReader* r)
     bool ownProperties = false;
     m_templatesUsed = &templatesUsed;
     // Every child is consumed up to its own end tag; a reader error ends the loop.
-    while (r->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(r)) {
         const QStringRef name = r->name();
         if (name == QLatin1String("Terminal")) {
             fillOneTerminal_StreamReader(r);
@@ -340,7 +340,7 @@ void CTarvekElement::fillPropertyTemplates_StreamReader(QXmlStreamReader* r)
     if (!propertyTemplates)
         propertyTemplates = new CTarvekProperty;
     // Every child is consumed up to its own end tag; a reader error ends the loop.
-    while (r->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(r)) {
         if (r->name() == QLatin1String("Template")) {
             const QXmlStreamAttributes attrs = r->attributes();
             addTemplateProperties(attrs.value(QLatin1String("templateName")));

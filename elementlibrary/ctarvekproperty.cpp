@@ -83,7 +83,7 @@ void CTarvekProperty::fill_StreamReader(QXmlStreamReader* r)
         return;
     readTemplate(this, TarvekXml::AttributeSource(*r));
     // Every child is consumed up to its own end tag; a reader error ends the loop.
-    while (r->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(r)) {
         if (r->name() == QLatin1String("Property"))
             readOne_StreamReader(r);
         TarvekXml::skipElement(r);

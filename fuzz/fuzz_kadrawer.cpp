@@ -8,11 +8,21 @@
 #include <QImage>
 #include <QPainter>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 namespace {
+
+// A size near the drawer's default, or at the int range's ends, without
+// overflowing there.
+int saturatedSum(int a, int b)
+{
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : int(sum);
+}
+
 
 class Bytes
 {
@@ -118,7 +128,7 @@ void fill(CSchTableKA_State& d, Bytes& in)
     }
     d.setElementScale(in.scale());
     d.setSchemeScale(in.scale());
-    d.setSize(in.number() + 26, in.number() + 22);
+    d.setSize(saturatedSum(in.number(), 26), saturatedSum(in.number(), 22));
     d.setStateLeftTop(in.number(), in.number(), 0, 0);
     d.setRotation(in.rotation());
     if (in.byte() < 32) {

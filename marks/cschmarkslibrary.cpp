@@ -1,6 +1,7 @@
 #include "cschmarkslibrary.h"
 #include "cschxmlnode_p.h"
 #include "tarvekguard_p.h"
+#include "tarvekxmlload_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QFile>
@@ -138,20 +139,11 @@ void CSchMarksLibrary::recoverFromFailedAllocation()
 bool CSchMarksLibrary::readFile(const QString& path)
 try {
     document.clear();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    const QByteArray bytes = file.readAll();
-    file.close();
-    // Refused here as not well formed: entities that would expand hugely, a
-    // nesting on which Qt's DOM parser (one call per level) would overflow
-    // the stack, a DOM that would take far more memory than the file's size.
-    if (!TarvekXml::checkDocument(bytes, TarvekXml::Road::Dom))
-        return false;
+    // Refused as not well formed: entities that would expand hugely, a
+    // nesting deeper than the library reads, a DOM that would take far more
+    // memory than the file's size.
     QDomDocument parsed;
-    if (!parsed.setContent(bytes, true))
+    if (!TarvekXml::loadDocument(path, &parsed).ok)
         return false;
     document = parsed;
     return true;

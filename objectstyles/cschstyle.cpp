@@ -3,6 +3,7 @@
 #include "cschconvertutils.h"
 #include "ctarvekstate.h"
 #include "objstyleutil_p.h"
+#include "tarvekxmlreader_p.h"
 
 #include <QPainter>
 #include <QStringList>
@@ -339,7 +340,7 @@ bool CSchStyle::fillVarno_StreamReader(QXmlStreamReader* reader)
     if (!reader)
         return false;
     readVarnoStyle(this, AttributeSource(*reader));
-    while (reader->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(reader)) {
         const QStringRef tag = reader->name();
         if (tag == QLatin1String("Style"))
             return true;
@@ -360,7 +361,7 @@ bool CSchStyle::fillVarno_StreamReader(QXmlStreamReader* reader)
             // From the "KA" end tag Qt's skip runs on to the end tag of this
             // style: whatever follows "KA" inside it is passed.
             if (reader->isEndElement() && reader->name() == QLatin1String("KA"))
-                reader->skipCurrentElement();
+                TarvekXml::skipCurrentElement(reader);
         } else {
             TarvekXml::skipElement(reader);
         }
@@ -372,7 +373,7 @@ void CSchStyle::fillKA_StreamReader(QXmlStreamReader* reader)
 {
     if (!reader)
         return;
-    while (reader->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(reader)) {
         const QStringRef tag = reader->name();
         if (tag == QLatin1String("Background") && styleBackgroundKA)
             styleBackgroundKA->fillVarno_StreamReader(reader);

@@ -3,6 +3,7 @@
 #include "cschstyle.h"
 #include "cschxmlnode_p.h"
 #include "objstyleutil_p.h"
+#include "tarvekxmlreader_p.h"
 
 #include <QPainter>
 #include <QXmlStreamReader>
@@ -356,7 +357,7 @@ void CSchStyleFigure::fillVarno_StreamReader(QXmlStreamReader* reader)
         TarvekXml::skipElement(reader);
         return;
     }
-    while (reader->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(reader)) {
         if (reader->name() == QLatin1String("Background"))
             readVarnoFigureBackground(this, AttributeSource(*reader));
         else if (reader->name() == QLatin1String("Border"))

@@ -6,6 +6,8 @@
 #include "cschstylefigure.h"
 #include "cschxmlnode_p.h"
 #include "tarvekguard_p.h"
+#include "tarvekreadbudget_p.h"
+#include "tarvekxmlload_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QBuffer>
@@ -31,31 +33,11 @@ FileKind fileKind(const QString& path)
     return NeitherKind;
 }
 
-// The bytes of a readable file, as the XML roads take them.
-bool readXmlBytes(const QString& path, QByteArray* bytes)
-{
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    *bytes = file.readAll();
-    return true;
-}
-
 bool parseDom(const QString& path, QDomDocument* document)
 {
-    QByteArray bytes;
-    if (!readXmlBytes(path, &bytes) || !TarvekXml::checkDocument(bytes, TarvekXml::Road::Dom)) {
-        *document = QDomDocument();
-        return false;
-    }
     QDomDocument parsed;
-    const bool ok = parsed.setContent(bytes, true);
-    *document = ok ? parsed : QDomDocument();
+    const bool ok = TarvekXml::loadDocument(path, &parsed).ok;
+    *document = parsed;
     return ok;
 }
 
@@ -289,15 +271,17 @@ bool CSchStylesLibrary::readFile(const QString& path)
 bool CSchStylesLibrary::readFile_StreamReader(const QString& path)
 try {
     QByteArray bytes;
-    if (!readXmlBytes(path, &bytes) || !TarvekXml::checkDocument(bytes, TarvekXml::Road::Stream))
+    if (!TarvekXml::readStreamFile(path, &bytes).ok)
         return false;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
+    TarvekXml::renewReader(&streamReader);
     streamReader.setDevice(&buffer);
+    TarvekXml::ReadBudget budget(&streamReader, bytes.size());
     bool closed = false;
     // A document has one root element: once it has closed, the file is read.
     // Qt reports reading on past it as a premature end, which is no fault here.
-    if (streamReader.readNextStartElement()) {
+    if (TarvekXml::readNextStartElement(&streamReader)) {
         if (streamReader.name() == QLatin1String(kVarnoRoot)) {
             read_StreamReader_StylesLibrary();
         } else {
@@ -333,7 +317,7 @@ void CSchStylesLibrary::read_StreamReader_StylesLibrary()
                 if (afterStyle && streamReader.isEndElement() && streamReader.name() == root)
                     break;
                 afterStyle = false;
-                if (!streamReader.readNextStartElement()) {
+                if (!TarvekXml::readNextStartElement(&streamReader)) {
                     if (streamReader.hasError() || streamReader.name() == root)
                         break;
                     // The end tag of an element a style left open (a nested "Style"):
@@ -430,35 +414,11 @@ try {
     // One streaming pass: the table is read again before every load, and a
     // document tree of it each time would be built only to be thrown away.
     QByteArray bytes;
-    if (!readXmlBytes(fileName, &bytes) || !TarvekXml::checkDocument(bytes, TarvekXml::Road::Stream))
+    if (!TarvekXml::readStreamFile(fileName, &bytes).ok)
         return false;
     translateDocument.clear();
-    QXmlStreamReader reader(bytes);
     QVector<QPair<QString, QString>> read;
-    if (!reader.readNextStartElement())
-        return false;
-    bool seenTranslation = false;
-    while (reader.readNextStartElement()) {
-        if (!seenTranslation && reader.name() == QLatin1String("Translation")) {
-            seenTranslation = true;
-            while (reader.readNextStartElement()) {
-                if (reader.name() == QLatin1String("Attr")) {
-                    const QXmlStreamAttributes attrs = reader.attributes();
-                    read.append(qMakePair(attrs.value(QLatin1String("nameOstrel")).toString(),
-                                          attrs.value(QLatin1String("nameVarno")).toString()));
-                }
-                TarvekXml::skipElement(&reader);
-            }
-        } else {
-            TarvekXml::skipElement(&reader);
-        }
-    }
-    if (reader.hasError()) // broken off or malformed inside the root
-        return false;
-    // Past the root's end Qt reports a premature end; anything else there is a fault.
-    while (!reader.atEnd())
-        reader.readNext();
-    if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+    if (!TarvekXml::readTranslationTable(bytes, &read).ok)
         return false;
 
     // Every load reads the table again: a pair already held (the same word

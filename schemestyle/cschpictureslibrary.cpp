@@ -259,7 +259,7 @@ void CSchPicturesLibrary::fillStreamReader(QXmlStreamReader* reader)
     TarvekXml::guardAllocation(
         [&] {
             while (!reader->atEnd()) {
-                reader->readNext();
+                TarvekXml::readNext(reader);
                 if (reader->hasError() || reader->isEndElement())
                     break;
                 if (!reader->isStartElement())

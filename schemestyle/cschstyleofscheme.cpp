@@ -6,6 +6,8 @@
 #include "cschvoltageclasslibrary.h"
 #include "cschxmlnode_p.h"
 #include "ctarvek.h"
+#include "tarvekreadbudget_p.h"
+#include "tarvekxmlload_p.h"
 #include "tarvekxmlreader_p.h"
 
 #include <QCoreApplication>
@@ -22,23 +24,6 @@ const QByteArray kOstrelDeclaration = QByteArrayLiteral("<?xml version=\"1.0\" e
 // The files have always been written by saving the root element on its own,
 // which puts it one level deep: hosts may compare them as text.
 const int kRootDepth = 1;
-
-bool isReadableFile(const QString& path)
-{
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
-// The whole file; false when it is not a file that can be read.
-bool readWholeFile(const QString& path, QByteArray* bytes)
-{
-    if (!isReadableFile(path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    *bytes = file.readAll();
-    return true;
-}
 
 // An allocation failed while the libraries were being filled: what was half
 // read goes, so that no library is left with records of two files.
@@ -115,6 +100,7 @@ CSchStyleOfScheme::~CSchStyleOfScheme()
 {
     clear();
     streamReader.setDevice(nullptr);
+    TarvekXml::forgetReader(&streamReader);
 }
 
 void CSchStyleOfScheme::clear()
@@ -153,12 +139,9 @@ bool CSchStyleOfScheme::readFile(const QString& path)
 {
     return TarvekXml::guardAllocation(
         [&] {
-            QByteArray bytes;
-            if (!readWholeFile(path, &bytes) || !TarvekXml::checkDocument(bytes, TarvekXml::Road::Dom))
-                return false;
             QDomDocument parsed;
-            const bool ok = parsed.setContent(TarvekXml::splitSupplementaryReferences(bytes), true);
-            document = ok ? parsed : QDomDocument();
+            const bool ok = TarvekXml::loadDocument(path, &parsed).ok;
+            document = parsed;
             return ok;
         },
         [&] {
@@ -233,7 +216,13 @@ bool CSchStyleOfScheme::readFile_StreamReader(const QString& path)
     return TarvekXml::guardAllocation(
         [&] {
             QByteArray bytes;
-            return readWholeFile(path, &bytes) && readBytes_StreamReader(bytes);
+            const TarvekXml::ReadResult read = TarvekXml::readFileBytes(path, &bytes);
+            if (!read.ok) {
+                // The reader tells this load's reason, not a former one's.
+                failStream(read.message);
+                return false;
+            }
+            return readBytes_StreamReader(bytes);
         },
         [&] { return streamOutOfMemory(); });
 }
@@ -243,18 +232,26 @@ bool CSchStyleOfScheme::readFile_StreamReader(const QString& path)
 bool CSchStyleOfScheme::streamOutOfMemory()
 {
     emptyLibraries(this);
+    TarvekXml::abandonReader(&streamReader);
+    failStream(TarvekXml::notEnoughMemoryText());
+    return false;
+}
+
+// The reader is left on nothing, with `reason` as its error.
+void CSchStyleOfScheme::failStream(const QString& reason)
+{
     streamReader.setDevice(nullptr);
     m_streamBuffer.close();
     m_streamBuffer.setData(QByteArray());
     m_streamBuffer.open(QIODevice::ReadOnly);
     streamReader.setDevice(&m_streamBuffer);
-    streamReader.raiseError(QStringLiteral("Not enough memory to read the file."));
-    return false;
+    streamReader.raiseError(reason);
 }
 
 bool CSchStyleOfScheme::readBytes_StreamReader(const QByteArray& bytes)
 {
     streamReader.setDevice(nullptr);
+    TarvekXml::renewReader(&streamReader);
     m_streamBuffer.close();
     m_streamBuffer.setData(bytes);
     m_streamBuffer.open(QIODevice::ReadOnly);
@@ -266,23 +263,26 @@ bool CSchStyleOfScheme::readBytes_StreamReader(const QByteArray& bytes)
         return false;
     }
 
+
     // The section readers replace their records as they go; a file that turns
     // out malformed halfway must not leave the document half replaced, so the
     // whole file is checked before anything is read into the libraries.
     {
         QXmlStreamReader check(bytes);
+        TarvekXml::ReadBudget budget(&check, bytes.size());
         while (!check.atEnd() && !check.hasError())
-            check.readNext();
+            TarvekXml::readNext(&check);
         if (check.hasError()) {
             streamReader.setDevice(&m_streamBuffer);
-            streamReader.raiseError(check.errorString());
+            streamReader.raiseError(TarvekXml::streamResult(check).message);
             return false;
         }
     }
 
     streamReader.setDevice(&m_streamBuffer);
+    TarvekXml::ReadBudget budget(&streamReader, bytes.size());
     while (!streamReader.atEnd() && !streamReader.hasError()) {
-        if (streamReader.readNext() != QXmlStreamReader::StartElement)
+        if (TarvekXml::readNext(&streamReader) != QXmlStreamReader::StartElement)
             continue;
         if (streamReader.name() == QLatin1String(kVarnoRoot))
             read_StreamReader_StyleOfScheme();
@@ -297,7 +297,7 @@ void CSchStyleOfScheme::read_StreamReader_StyleOfScheme()
 {
     if (!hasLibraries())
         return;
-    while (streamReader.readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(&streamReader)) {
         const QStringRef name = streamReader.name();
         if (name == QLatin1String("VoltageClass"))
             voltageClassLibrary->fillStreamReader(&streamReader);

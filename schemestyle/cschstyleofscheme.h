@@ -70,6 +70,7 @@ private:
     void prepareTableKA();
     bool readBytes_StreamReader(const QByteArray& bytes);
     bool streamOutOfMemory();
+    void failStream(const QString& reason);
     void buildVarnoTree(CSchXmlNode* root) const;
     void buildOstrelTree(CSchXmlNode* root, CTarvek* library) const;
     void writeVoltageClassesAsColors(CSchXmlNode* colors, CTarvek* library) const;

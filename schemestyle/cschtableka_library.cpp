@@ -341,7 +341,7 @@ void CSchTableKA_Library::fillStreamReader(QXmlStreamReader* reader)
     if (!reader)
         return;
     deleteFileRecords();
-    while (reader->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(reader)) {
         if (reader->name() == QLatin1String("KA"))
             styles.append(readRecord(*this, TarvekXml::AttributeSource(*reader), nullptr, texts));
         TarvekXml::skipElement(reader);

@@ -34,7 +34,7 @@ void schForEachSectionChild(const QDomDocument& document, const QString& section
 template <typename Read>
 void schReadSectionStream(QXmlStreamReader* reader, const QString& childTag, Read read)
 {
-    while (reader->readNextStartElement()) {
+    while (TarvekXml::readNextStartElement(reader)) {
         if (reader->name() == childTag)
             read(TarvekXml::AttributeSource(*reader));
         TarvekXml::skipElement(reader);

@@ -5,6 +5,13 @@
 #include <QHash>
 #include <QTextCodec>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <vector>
 #include <cmath>
 
 using namespace TarvekXml;
@@ -57,10 +64,86 @@ int TarvekXml::truncToInt(double value)
     return int(value);
 }
 
+namespace {
+
+// Readers marked after an allocation failure, and the bytes of those set
+// aside: kept to the end of the process (never destroyed, so that what they
+// point at stays reachable).
+struct Abandoned
+{
+    std::mutex lock;
+    std::vector<const QXmlStreamReader*> readers;
+    std::vector<std::unique_ptr<unsigned char[]>> setAside;
+};
+
+Abandoned& abandoned()
+{
+    static Abandoned* const kept = new Abandoned;
+    return *kept;
+}
+
+} // namespace
+
+void TarvekXml::abandonReader(QXmlStreamReader* reader)
+{
+    if (!reader)
+        return;
+    Abandoned& a = abandoned();
+    std::lock_guard<std::mutex> lock(a.lock);
+    a.readers.push_back(reader);
+}
+
+void TarvekXml::forgetReader(const QXmlStreamReader* reader)
+{
+    Abandoned& a = abandoned();
+    std::lock_guard<std::mutex> lock(a.lock);
+    a.readers.erase(std::remove(a.readers.begin(), a.readers.end(), reader), a.readers.end());
+}
+
+void TarvekXml::renewReader(QXmlStreamReader* reader)
+{
+    if (!reader)
+        return;
+    // The old reader moves out whole before the new one is made, so that a
+    // failed allocation puts it back as it was.
+    alignas(QXmlStreamReader) unsigned char old[sizeof(QXmlStreamReader)];
+    std::memcpy(old, static_cast<const void*>(reader), sizeof(QXmlStreamReader));
+    try {
+        new (reader) QXmlStreamReader();
+    } catch (...) {
+        std::memcpy(static_cast<void*>(reader), old, sizeof(QXmlStreamReader));
+        throw;
+    }
+    Abandoned& a = abandoned();
+    std::lock_guard<std::mutex> lock(a.lock);
+    const auto it = std::find(a.readers.begin(), a.readers.end(), reader);
+    if (it == a.readers.end()) {
+        reinterpret_cast<QXmlStreamReader*>(old)->~QXmlStreamReader();
+        return;
+    }
+    a.readers.erase(it);
+    std::unique_ptr<unsigned char[]> kept(new (std::nothrow) unsigned char[sizeof(QXmlStreamReader)]);
+    if (kept) {
+        std::memcpy(kept.get(), old, sizeof(QXmlStreamReader));
+        a.setAside.push_back(std::move(kept));
+    }
+}
+
 void TarvekXml::skipElement(QXmlStreamReader* reader)
 {
     if (reader && reader->isStartElement())
-        reader->skipCurrentElement();
+        skipCurrentElement(reader);
+}
+
+void TarvekXml::skipCurrentElement(QXmlStreamReader* reader)
+{
+    int depth = 1;
+    while (depth > 0 && readNext(reader) != QXmlStreamReader::Invalid) {
+        if (reader->isEndElement())
+            --depth;
+        else if (reader->isStartElement())
+            ++depth;
+    }
 }
 
 QString TarvekXml::readElementText(QXmlStreamReader* reader)
@@ -70,7 +153,7 @@ QString TarvekXml::readElementText(QXmlStreamReader* reader)
     QString result;
     int depth = 0;
     for (;;) {
-        switch (reader->readNext()) {
+        switch (readNext(reader)) {
         case QXmlStreamReader::Characters:
         case QXmlStreamReader::EntityReference:
             result += reader->text();
@@ -225,12 +308,10 @@ int afterDeclaration(const QString& text, int i)
     return text.size();
 }
 
-// Node weights of Qt's DOM: what it was measured to take per element,
-// attribute map, attribute and other node, beside two bytes a character.
-constexpr qint64 kElementBytes = 224;
-constexpr qint64 kAttributeMapBytes = 160;
-constexpr qint64 kAttributeBytes = 480;
-constexpr qint64 kOtherNodeBytes = 224;
+constexpr qint64 kElementBytes = kDomElementBytes;
+constexpr qint64 kAttributeMapBytes = kDomAttributeMapBytes;
+constexpr qint64 kAttributeBytes = kDomAttributeBytes;
+constexpr qint64 kOtherNodeBytes = kDomOtherNodeBytes;
 
 // What a DOM parse of the bytes would build.
 struct DomScan
@@ -347,6 +428,87 @@ DomScan scanDom(const QByteArray& bytes, int maxDepth)
 }
 
 } // namespace
+
+namespace {
+
+// The encoding an XML declaration at the start of `text` names, or empty.
+QString declaredEncoding(const QString& text)
+{
+    int i = text.startsWith(QChar(0xfeff)) ? 1 : 0;
+    if (!text.midRef(i).startsWith(QLatin1String("<?xml")))
+        return QString();
+    const int end = text.indexOf(QLatin1String("?>"), i);
+    const QStringRef declaration = text.midRef(i, end < 0 ? qMin(text.size() - i, 512) : end - i);
+    const int at = declaration.indexOf(QLatin1String("encoding"));
+    if (at < 0)
+        return QString();
+    int j = at + 8;
+    while (j < declaration.size() && (declaration.at(j).isSpace() || declaration.at(j) == QLatin1Char('=')))
+        ++j;
+    if (j >= declaration.size() || (declaration.at(j) != QLatin1Char('"') && declaration.at(j) != QLatin1Char('\'')))
+        return QString();
+    const int close = declaration.indexOf(declaration.at(j), j + 1);
+    return close < 0 ? QString() : declaration.mid(j + 1, close - j - 1).toString();
+}
+
+// Whether the text holds a character reference to a character XML does not
+// allow (a control character, a surrogate, U+FFFE or U+FFFF): the tokeniser
+// refuses it, Qt's DOM parser reads it.
+bool hasForbiddenReference(const QString& text)
+{
+    for (int at = text.indexOf(QLatin1String("&#")); at >= 0; at = text.indexOf(QLatin1String("&#"), at + 2)) {
+        int i = at + 2;
+        const bool hex = i < text.size() && text.at(i) == QLatin1Char('x');
+        if (hex)
+            ++i;
+        const int from = i;
+        while (i < text.size() && i - from < 9 && (hex ? isxdigit(text.at(i).unicode()) : isdigit(text.at(i).unicode())))
+            ++i;
+        if (i == from || i >= text.size() || text.at(i) != QLatin1Char(';'))
+            continue;
+        bool ok = false;
+        const qulonglong value = text.midRef(from, i - from).toULongLong(&ok, hex ? 16 : 10);
+        const bool allowed = value == 0x9 || value == 0xA || value == 0xD || (value >= 0x20 && value < 0xD800)
+                             || (value >= 0xE000 && value < 0xFFFE) || (value >= 0x10000 && value <= 0x10FFFF);
+        if (ok && !allowed)
+            return true;
+    }
+    return false;
+}
+
+// A character XML does not allow, written as itself (a NUL or another
+// control character, U+FFFE, U+FFFF).
+bool hasForbiddenCharacter(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xfffe || u == 0xffff)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TarvekXml::lenientParserReadsPast(const QByteArray& bytes)
+{
+    const QString scanned = scanText(bytes);
+    if (scanned.contains(QLatin1String("<!ENTITY")))
+        return false;
+    bool reason = hasForbiddenCharacter(scanned) || hasForbiddenReference(scanned);
+    QTextCodec* codec = wideCodec(bytes);
+    if (!codec) {
+        const QString name = declaredEncoding(scanned);
+        codec = name.isEmpty() ? QTextCodec::codecForMib(106) : QTextCodec::codecForName(name.toLatin1());
+        if (!codec)
+            return true; // an encoding Qt does not know: nothing else decodes it
+    }
+    QTextCodec::ConverterState state;
+    const QString decoded = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (decoded.contains(QLatin1String("<!ENTITY")))
+        return false;
+    return reason || state.invalidChars > 0 || hasForbiddenCharacter(decoded);
+}
 
 bool TarvekXml::isNestedTooDeep(const QByteArray& bytes, int maxDepth)
 {

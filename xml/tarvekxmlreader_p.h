@@ -77,9 +77,33 @@ private:
 // Qt's integer geometry (x + width, x2 - x1) cannot overflow.
 int truncToInt(double value);
 
+// Every stream loop of the library advances its reader through these two:
+// QXmlStreamReader::readNext and readNextStartElement, with each token
+// counted against the ReadBudget a file loader attached to the reader (none
+// is attached to a host's reader). A reader whose budget is passed is stopped
+// with the reason as its error.
+QXmlStreamReader::TokenType readNext(QXmlStreamReader* reader);
+bool readNextStartElement(QXmlStreamReader* reader);
+
+// Qt's reader keeps the entities a file declared through setDevice() and
+// clear(): a reader used for one file after another would expand the next
+// file's references with the earlier file's values. A file loader that keeps
+// its reader renews it before each file: the reader is made anew in place.
+// A reader that an allocation failure stopped inside Qt is not safe to
+// destroy: abandonReader() marks it, and renewReader() then sets it aside
+// whole instead of destroying it.
+void renewReader(QXmlStreamReader* reader);
+void abandonReader(QXmlStreamReader* reader);
+// The reader's owner destroys it: a mark of abandonReader() must not pass to
+// another reader made at the same address.
+void forgetReader(const QXmlStreamReader* reader);
+
 // The reader stands on a start tag: it is left on the matching end tag, all
 // that lies between passed over. Anywhere else nothing happens.
 void skipElement(QXmlStreamReader* reader);
+// QXmlStreamReader::skipCurrentElement through readNext(): from anywhere, it
+// reads on to the end tag that closes one level more than it opens.
+void skipCurrentElement(QXmlStreamReader* reader);
 
 // The text of the current element and of all its children, as
 // QXmlStreamReader::readElementText(IncludeChildElements) gives it, read in a
@@ -89,8 +113,9 @@ QString readElementText(QXmlStreamReader* reader);
 
 // Qt's DOM parser descends one call per element level, so a file nested tens
 // of thousands of levels deep overflows the stack. The library's files are a
-// few levels deep: the DOM readers refuse anything nested deeper than this
-// before it reaches the parser.
+// few levels deep: the DOM roads refuse anything nested deeper than this
+// (counted as the document is built, or before Qt's parser sees a file on
+// the roads where it still runs).
 constexpr int kMaxNestingDepth = 256;
 
 // Element nesting of the bytes as an XML tokeniser (QXmlStreamReader) sees
@@ -130,10 +155,17 @@ QString entityErrorText(qint64 limit);
 // Memory. Qt's DOM takes a few hundred bytes for every element, attribute
 // and text node, so a file of many small nodes costs far more than its size.
 // A DOM road reads a file of N bytes only when the nodes it would build stay
-// within memoryLimit(N) = 40 * N + kMemoryHeadroom bytes, estimated by the
-// same tokeniser pass that measures the nesting; the stream roads keep only
-// what they read and need no such check.
+// within memoryLimit(N) = 40 * N + kMemoryHeadroom bytes, counted on the
+// nodes as they are built (or estimated by the pre-scan where Qt's parser
+// still runs); the stream roads count what they read against the same bound
+// (see ReadBudget).
 constexpr qint64 kMemoryHeadroom = 64 * 1024 * 1024;
+// What Qt's DOM was measured to take per element, attribute map, attribute
+// and other node, beside two bytes a character.
+constexpr qint64 kDomElementBytes = 224;
+constexpr qint64 kDomAttributeMapBytes = 160;
+constexpr qint64 kDomAttributeBytes = 480;
+constexpr qint64 kDomOtherNodeBytes = 224;
 qint64 memoryLimit(qint64 fileSize);
 // "The file would take more than %1 MB of memory to read."
 QString memoryErrorText(qint64 limit);
@@ -146,9 +178,18 @@ enum class Road { Dom, Stream };
 // nesting depth and the memory the DOM would take (the stream roads walk any
 // depth), all from one tokeniser pass. True when the bytes may be
 // parsed; false with the failure's message in `message` (when not null).
-// Every file loader of the library calls it; a refused file is reported with
-// line and column -1.
+// The stream roads call it before their pass (for the entity bound); the DOM
+// roads call it before Qt's parser, where that still runs. A refused file is
+// reported with line and column -1.
 bool checkDocument(const QByteArray& bytes, Road road, QString* message = nullptr);
+
+// True when Qt's DOM parser reads bytes that the tokeniser refuses for a
+// reason of their encoding: a byte not valid in the declared (or detected)
+// encoding, an encoding Qt does not know, a NUL or another character XML does
+// not allow, written as itself or as a reference; and the bytes, however
+// decoded, declare no entity (so that the raw-text pre-scan of
+// checkDocument() bounds what that parser builds).
+bool lenientParserReadsPast(const QByteArray& bytes);
 
 // Qt 5's DOM parser keeps only the low 16 bits of a character reference past
 // U+FFFF ("&#x1F600;" reads as U+F600). The bytes come back with each such

@@ -2,6 +2,10 @@
 #include "cschcolorstylelibrary.h"
 #include "cschcustomelementlibrary.h"
 #include "cschcustomelementstate.h"
+#include "cschmarkslibrary.h"
+#include "cschstyle.h"
+#include "cschstyleofschemeeditor.h"
+#include "cschstyleslibrary.h"
 #include "cschlinestylelibrary.h"
 #include "cschstyleofscheme.h"
 #include "cschtableka_library.h"
@@ -9,11 +13,14 @@
 #include "ctarvek.h"
 #include "ctarvekelement.h"
 #include "ctarvekprimtext.h"
+#include "modaldriver.h"
 #include "ctarvekstate.h"
 #include "primreading.h"
 #include "tarvektestutil.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMessageBox>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -31,9 +38,26 @@ long g_armed = -1; // what the next loader call arms
 // consistent. The fixtures are made here, small, by one generator.
 namespace {
 
-enum Road { LibraryDom, LibraryStream, Translation, VarnoDom, VarnoStream, Ostrel };
+enum Road {
+    LibraryDom,
+    LibraryStream,
+    Translation,
+    VarnoDom,
+    VarnoStream,
+    Ostrel,
+    ObjectOstrelDom,
+    ObjectOstrelStream,
+    ObjectVarnoDom,
+    ObjectVarnoStream,
+    ObjectTranslation,
+    Marks,
+    EditorVarno,
+    EditorOstrel
+};
 
-const Road kRoads[] = {LibraryDom, LibraryStream, Translation, VarnoDom, VarnoStream, Ostrel};
+const Road kRoads[] = {LibraryDom,     LibraryStream,      Translation,    VarnoDom,          VarnoStream,
+                       Ostrel,         ObjectOstrelDom,    ObjectOstrelStream, ObjectVarnoDom, ObjectVarnoStream,
+                       ObjectTranslation, Marks,           EditorVarno,    EditorOstrel};
 
 const char* roadName(Road road)
 {
@@ -44,13 +68,43 @@ const char* roadName(Road road)
     case VarnoDom: return "Varno DOM";
     case VarnoStream: return "Varno stream";
     case Ostrel: return "Ostrel";
+    case ObjectOstrelDom: return "object styles Ostrel DOM";
+    case ObjectOstrelStream: return "object styles Ostrel stream";
+    case ObjectVarnoDom: return "object styles Varno DOM";
+    case ObjectVarnoStream: return "object styles Varno stream";
+    case ObjectTranslation: return "object styles translation";
+    case Marks: return "marks";
+    case EditorVarno: return "editor Varno";
+    case EditorOstrel: return "editor Ostrel";
     }
     return "";
 }
 
+// The Ostrel object styles read by the stream loader go through the DOM too.
 bool isDomRoad(Road road)
 {
-    return road == LibraryDom || road == VarnoDom || road == Ostrel;
+    return road != LibraryStream && road != Translation && road != VarnoStream && road != ObjectVarnoStream
+           && road != ObjectTranslation;
+}
+
+// Where the road gives its reason for a refusal.
+bool hasMessage(Road road)
+{
+    return road == LibraryDom || road == LibraryStream || road == Translation || road == VarnoStream;
+}
+
+// The loaders that tell the file's kind by its name.
+QString fileName(Road road, const QString& stem)
+{
+    switch (road) {
+    case ObjectOstrelDom:
+    case ObjectOstrelStream: return stem + QStringLiteral(".XSTL");
+    case ObjectVarnoDom:
+    case ObjectVarnoStream: return stem + QStringLiteral(".SSTL");
+    case EditorVarno: return stem + QStringLiteral(".VStyle");
+    case EditorOstrel: return stem + QStringLiteral(".XStyle");
+    default: return stem + QStringLiteral(".xml");
+    }
 }
 
 // One record of the road's own format whose name is `name` (markup allowed).
@@ -59,29 +113,109 @@ QByteArray record(Road road, const QByteArray& name)
     switch (road) {
     case LibraryDom:
     case LibraryStream: return "<LibSection name=\"" + name + "\" desc=\"d\"/>";
-    case Translation: return "<Attr nameOstrel=\"" + name + "\" nameVarno=\"v\"/>";
+    case Translation:
+    case ObjectTranslation: return "<Attr nameOstrel=\"" + name + "\" nameVarno=\"v\"/>";
     case VarnoDom:
-    case VarnoStream: return "<Color name=\"" + name + "\" value=\"rgb(1,2,3)\"/>";
-    case Ostrel: return "<Color name=\"" + name + "\" value=\"$030201\"/>";
+    case VarnoStream:
+    case EditorVarno: return "<Color name=\"" + name + "\" value=\"rgb(1,2,3)\"/>";
+    case Ostrel:
+    case EditorOstrel: return "<Color name=\"" + name + "\" value=\"$030201\"/>";
+    case ObjectOstrelDom:
+    case ObjectOstrelStream: return "<Style Name=\"" + name + "\"/>";
+    case ObjectVarnoDom:
+    case ObjectVarnoStream: return "<Style name=\"" + name + "\"/>";
+    case Marks: return "<MarkGroup guid=\"{" + name + "}\" name=\"" + name + "\"/>";
     }
     return QByteArray();
+}
+
+// The elements around the records: the root and the section that holds them.
+QPair<QByteArray, QByteArray> wrapping(Road road)
+{
+    switch (road) {
+    case LibraryDom:
+    case LibraryStream: return {"<svg version=\"2.0\">", "</svg>"};
+    case Translation:
+    case ObjectTranslation: return {"<ConvertDocument><Translation>", "</Translation></ConvertDocument>"};
+    case VarnoDom:
+    case VarnoStream:
+    case EditorVarno: return {"<Varno_StyleOfScheme><ColorStyle>", "</ColorStyle></Varno_StyleOfScheme>"};
+    case Ostrel:
+    case EditorOstrel: return {"<Styles><Colors>", "</Colors></Styles>"};
+    case ObjectOstrelDom:
+    case ObjectOstrelStream: return {"<StylesLibrary><Styles>", "</Styles></StylesLibrary>"};
+    case ObjectVarnoDom:
+    case ObjectVarnoStream: return {"<Varno_StylesLibrary version=\"0.1\">", "</Varno_StylesLibrary>"};
+    case Marks: return {"<Varno_MarksLibrary>", "</Varno_MarksLibrary>"};
+    }
+    return {};
+}
+
+// How many levels the wrapping opens.
+int wrappingDepth(Road road)
+{
+    return wrapping(road).first.count('<');
 }
 
 // A whole file of the road: the prolog (a DTD, say), then the root, the
 // section that holds the records, and `body` inside it.
 QByteArray document(Road road, const QByteArray& prolog, const QByteArray& body)
 {
-    QByteArray open;
-    QByteArray close;
-    switch (road) {
-    case LibraryDom:
-    case LibraryStream: open = "<svg version=\"2.0\">"; close = "</svg>"; break;
-    case Translation: open = "<ConvertDocument><Translation>"; close = "</Translation></ConvertDocument>"; break;
-    case VarnoDom:
-    case VarnoStream: open = "<Varno_StyleOfScheme><ColorStyle>"; close = "</ColorStyle></Varno_StyleOfScheme>"; break;
-    case Ostrel: open = "<Styles><Colors>"; close = "</Colors></Styles>"; break;
+    const auto around = wrapping(road);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + prolog + "\n" + around.first + body + around.second + "\n";
+}
+
+// UTF-7 as a decoder reads it: letters, digits and a few marks as they
+// stand, every other character in a base64 run of its UTF-16 units.
+QByteArray utf7(const QString& text)
+{
+    static const char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const auto direct = [](QChar c) {
+        const ushort u = c.unicode();
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ' || u == '\n'
+               || u == '.' || u == ',' || u == '(' || u == ')' || u == ':' || u == '?';
+    };
+    QByteArray out;
+    int i = 0;
+    while (i < text.size()) {
+        if (direct(text.at(i))) {
+            out += char(text.at(i).unicode());
+            ++i;
+            continue;
+        }
+        QByteArray units;
+        while (i < text.size() && !direct(text.at(i))) {
+            units += char(text.at(i).unicode() >> 8);
+            units += char(text.at(i).unicode() & 0xff);
+            ++i;
+        }
+        out += '+';
+        quint32 bits = 0;
+        int count = 0;
+        for (const char b : units) {
+            bits = (bits << 8) | uchar(b);
+            count += 8;
+            while (count >= 6) {
+                count -= 6;
+                out += kBase64[(bits >> count) & 0x3f];
+            }
+        }
+        if (count > 0)
+            out += kBase64[(bits << (6 - count)) & 0x3f];
+        out += '-';
     }
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + prolog + "\n" + open + body + close + "\n";
+    return out;
+}
+
+QByteArray utf16(const QString& text, bool bigEndian)
+{
+    QByteArray out(bigEndian ? "\xfe\xff" : "\xff\xfe");
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        out.append(char(bigEndian ? u >> 8 : u & 0xff));
+        out.append(char(bigEndian ? u & 0xff : u >> 8));
+    }
+    return out;
 }
 
 QByteArray deep(int levels)
@@ -157,23 +291,87 @@ Outcome load(Road road, const QString& path, CatalogueFixture& fixture)
         return out;
     }
     static CTarvek* ostrelCatalogue = fixture.addCatalogue();
-    CSchStyleOfScheme style;
-    switch (road) {
-    case VarnoDom: out.ok = runLoader(&out, [&] { return style.load(path); }); break;
-    case VarnoStream:
-        out.ok = runLoader(&out, [&] { return style.load_StreamReader(path); });
-        if (!out.ok)
-            out.message = style.streamReader.errorString();
-        break;
-    default: out.ok = runLoader(&out, [&] { return style.loadOstrelXStyle(path, ostrelCatalogue); }); break;
+    if (road == ObjectOstrelDom || road == ObjectOstrelStream || road == ObjectVarnoDom || road == ObjectVarnoStream
+        || road == ObjectTranslation) {
+        CSchStylesLibrary library;
+        if (road == ObjectTranslation) {
+            out.ok = runLoader(&out, [&] { return library.readOstrelVarnoTranslate(path); });
+            for (const Styles_Translate_struct* p : qAsConst(library.translates))
+                out.names << p->nameOstrel;
+            if (library.translateCount != library.translates.size())
+                out.names << QStringLiteral("<count differs>");
+            return out;
+        }
+        out.ok = runLoader(&out, [&] {
+            if (road == ObjectOstrelDom || road == ObjectVarnoDom)
+                library.loadLibrary(path, false);
+            else
+                library.loadLibrary_StreamReader(path, false);
+            return library.isLoaded;
+        });
+        for (const CSchStyle* style : qAsConst(library.styles))
+            out.names << style->name;
+        if (library.styleCount != library.styles.size())
+            out.names << QStringLiteral("<count differs>");
+        return out;
     }
-    for (const COLOR_STYLE_struct* c : qAsConst(style.colorStyleLibrary->colorStyles))
+    if (road == Marks) {
+        CSchMarksLibrary marks;
+        out.ok = runLoader(&out, [&] {
+            marks.loadLibrary(path);
+            return marks.loaded;
+        });
+        for (const Mark_Group_vector_struct* group : qAsConst(marks.groups))
+            out.names << group->name;
+        if (marks.groupCount != marks.groups.size())
+            out.names << QStringLiteral("<count differs>");
+        return out;
+    }
+    std::unique_ptr<CSchStyleOfScheme> owned;
+    CSchStyleOfScheme* style = nullptr;
+    if (road == EditorVarno || road == EditorOstrel) {
+        // The editor's own open road, its file dialog answered with the path;
+        // a file it cannot read makes it warn, and it keeps no document.
+        CSchStyleOfSchemeEditor editor(nullptr, 2);
+        editor.library = ostrelCatalogue;
+        ModalDriver driver;
+        driver.acceptFile(path);
+        driver.answerMessageBox(QMessageBox::Ok);
+        (road == EditorVarno ? editor.openVarnoAction : editor.openOstrelAction)->trigger();
+        owned.reset(editor.styleOfScheme);
+        style = owned.get();
+        out.ok = style && style->isLoaded && driver.pending() == 1;
+        if (!style)
+            return out;
+    } else {
+        owned.reset(new CSchStyleOfScheme);
+        style = owned.get();
+        switch (road) {
+        case VarnoDom: out.ok = runLoader(&out, [&] { return style->load(path); }); break;
+        case VarnoStream:
+            out.ok = runLoader(&out, [&] { return style->load_StreamReader(path); });
+            if (!out.ok)
+                out.message = style->streamReader.errorString();
+            break;
+        default: out.ok = runLoader(&out, [&] { return style->loadOstrelXStyle(path, ostrelCatalogue); }); break;
+        }
+    }
+    for (const COLOR_STYLE_struct* c : qAsConst(style->colorStyleLibrary->colorStyles))
         out.names << c->name;
-    if (style.colorStyleLibrary->colorStyleCount != style.colorStyleLibrary->colorStyles.size()
-        || style.voltageClassLibrary->voltageClassCount != style.voltageClassLibrary->voltageClasses.size()
-        || style.lineStyleLibrary->lineStyleCount != style.lineStyleLibrary->lineStyles.size())
+    if (style->colorStyleLibrary->colorStyleCount != style->colorStyleLibrary->colorStyles.size()
+        || style->voltageClassLibrary->voltageClassCount != style->voltageClassLibrary->voltageClasses.size()
+        || style->lineStyleLibrary->lineStyleCount != style->lineStyleLibrary->lineStyles.size())
         out.names << QStringLiteral("<count differs>");
     return out;
+}
+
+// Writes the file of a road and reads it on that road.
+Outcome loadBytes(Road road, const QString& stem, const QByteArray& bytes, CatalogueFixture& fixture)
+{
+    const QString name = fileName(road, stem);
+    if (!fixture.dir().write(name, bytes))
+        return Outcome{false, QStringLiteral("<not written>"), {}, false, false, 0};
+    return load(road, fixture.dir().filePath(name), fixture);
 }
 
 } // namespace
@@ -190,6 +388,10 @@ private slots:
     }
     void roads_data();
     void roads();
+    void findings_data();
+    void findings();
+    void streamReasonIsThisLoads();
+    void reusedReaderForgetsEntities();
     void pastTheTokenisersError_data();
     void pastTheTokenisersError();
     void utf16WithoutByteOrderMark_data();
@@ -282,8 +484,7 @@ void TestHostileFiles::roads()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, refusal);
 
-    QVERIFY(m_fixture->dir().write(QStringLiteral("hostile.xml"), bytes));
-    const Outcome out = load(Road(road), m_fixture->dir().filePath(QStringLiteral("hostile.xml")), *m_fixture);
+    const Outcome out = loadBytes(Road(road), QStringLiteral("hostile"), bytes, *m_fixture);
     if (refusal.isEmpty()) {
         QVERIFY2(out.ok, qPrintable(out.message));
         QCOMPARE(out.names, QStringList{QStringLiteral("n")});
@@ -292,11 +493,171 @@ void TestHostileFiles::roads()
     QVERIFY(!out.ok);
     // The Varno DOM and Ostrel loaders report no message, only their result;
     // "*" stands for the road's own parse error.
-    const bool hasMessage = Road(road) != VarnoDom && Road(road) != Ostrel && refusal != QLatin1String("*");
-    if (hasMessage)
+    if (hasMessage(Road(road)) && refusal != QLatin1String("*"))
         QVERIFY2(out.message.contains(refusal), qPrintable(out.message));
     QVERIFY(!out.names.contains(QStringLiteral("<count differs>")));
     QCOMPARE(out.names, QStringList());
+}
+
+void TestHostileFiles::findings_data()
+{
+    QTest::addColumn<int>("road");
+    QTest::addColumn<QByteArray>("bytes");
+    // Empty: the file reads and keeps `names`; else refused ("*": for a reason of the road's own).
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QStringList>("names");
+
+    const QString entities = QStringLiteral("The file's XML entities expand to more than");
+    const int levels = 30000;
+    const QByteArray opens = QByteArray("<a>").repeated(levels);
+    const QByteArray closes = QByteArray("</a>").repeated(levels);
+    const QString c = QString(QChar(0x10d));
+    const QString face = QString::fromUcs4(U"\U0001F600");
+    for (Road road : kRoads) {
+        const char* name = roadName(road);
+        // The blow-up of "one entity referred to many times", written in UTF-7.
+        const QByteArray manyReferences = "<!DOCTYPE r [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>";
+        QByteArray wide = document(road, manyReferences, record(road, "n") + "<t>" + QByteArray("&e;").repeated(4200) + "</t>");
+        const int body = wide.indexOf('\n') + 1;
+        QTest::addRow("%s: entities written in UTF-7", name)
+            << int(road)
+            << wide.left(body).replace("UTF-8", "UTF-7") + utf7(QString::fromLatin1(wide.mid(body)))
+            << (hasMessage(road) ? entities : QStringLiteral("*")) << QStringList();
+        // Elements an entity brings in, counted as they are read: the stream
+        // roads too stay within 40 times the file plus 64 MB (the DOM roads
+        // always refused this one).
+        if (!isDomRoad(road))
+            QTest::addRow("%s: elements of an entity referred to many times", name)
+                << int(road)
+                << document(road, "<!DOCTYPE r [<!ENTITY e \"" + QByteArray("<a/>").repeated(1000) + "\">]>",
+                            record(road, "n") + QByteArray("&e;").repeated(4000))
+                << (hasMessage(road) ? QStringLiteral("The file would take more than") : QStringLiteral("*"))
+                << QStringList();
+        // Line ends and characters holding a 0x0D byte, which text mode dropped.
+        const QString text = QString::fromUtf8(document(road, QByteArray(), record(road, c.toUtf8()) + "\n" + record(road, "n")))
+                                 .replace(QLatin1String("UTF-8"), QLatin1String("UTF-16"))
+                                 .replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        QTest::addRow("%s: UTF-16 LE with CRLF and U+010D", name)
+            << int(road) << utf16(text, false) << QString() << QStringList{c, QStringLiteral("n")};
+        QTest::addRow("%s: UTF-16 BE with CRLF and U+010D", name)
+            << int(road) << utf16(text, true) << QString() << QStringList{c, QStringLiteral("n")};
+        QString utf8 = text;
+        QTest::addRow("%s: UTF-8 with CRLF", name)
+            << int(road) << utf8.replace(QLatin1String("UTF-16"), QLatin1String("UTF-8")).toUtf8() << QString()
+            << QStringList{c, QStringLiteral("n")};
+        // Qt's DOM parser is what these reach.
+        if (!isDomRoad(road))
+            continue;
+        // An entity that opens what the body closes: the old pre-scan stopped
+        // on the entity value and counted the raw text instead.
+        QTest::addRow("%s: depth opened by an entity", name)
+            << int(road) << document(road, "<!DOCTYPE r [<!ENTITY o \"" + opens + "\">]>", record(road, "n") + "&o;" + closes)
+            << QStringLiteral("*") << QStringList();
+        QTest::addRow("%s: depth opened by a parameter entity", name)
+            << int(road)
+            << document(road, "<!DOCTYPE r [<!ENTITY % p \"<!ENTITY o '" + opens + "'>\">%p;]>", record(road, "n") + "&o;" + closes)
+            << QStringLiteral("*") << QStringList();
+        // An undeclared entity first: 4,000 references to 1,000 elements each.
+        QTest::addRow("%s: elements of an entity past an undeclared one", name)
+            << int(road)
+            << document(road, "<!DOCTYPE r [<!ENTITY e \"" + QByteArray("<a/>").repeated(1000) + "\">]>",
+                        record(road, "n") + "&u;" + QByteArray("&e;").repeated(4000))
+            << QStringLiteral("*") << QStringList();
+        QTest::addRow("%s: a reference past U+FFFF", name)
+            << int(road) << document(road, QByteArray(), record(road, "&#x1F600;") + record(road, "&#128512;x")) << QString()
+            << QStringList{face, face + QLatin1Char('x')};
+        // The levels counted are the file's, the wrapping included.
+        const int inner = 256 - wrappingDepth(road);
+        QTest::addRow("%s: 256 levels", name)
+            << int(road) << document(road, QByteArray(), record(road, "n") + deep(inner)) << QString() << QStringList{QStringLiteral("n")};
+        QTest::addRow("%s: 257 levels", name)
+            << int(road) << document(road, QByteArray(), record(road, "n") + deep(inner + 1))
+            << QStringLiteral("The file is nested more than 256 levels deep.") << QStringList{QStringLiteral("n")};
+    }
+    // One table through both translation readers: names compared as written.
+    const QByteArray prefixed = "<?xml version=\"1.0\"?>\n<c:ConvertDocument xmlns:c=\"urn:c\"><c:Translation>"
+                                "<c:Attr nameOstrel=\"p\" nameVarno=\"q\"/><Attr nameOstrel=\"r\" nameVarno=\"s\"/></c:Translation>"
+                                "<Translation><Attr nameOstrel=\"n\" nameVarno=\"v\"/><c:Attr nameOstrel=\"t\" nameVarno=\"u\"/></Translation>"
+                                "</c:ConvertDocument>\n";
+    for (Road road : {Translation, ObjectTranslation})
+        QTest::addRow("%s: prefixed names", roadName(road)) << int(road) << prefixed << QString() << QStringList{QStringLiteral("n")};
+}
+
+void TestHostileFiles::findings()
+{
+    QFETCH(int, road);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, names);
+
+    const Outcome out = loadBytes(Road(road), QStringLiteral("finding"), bytes, *m_fixture);
+    QVERIFY(!out.escaped);
+    QVERIFY(!out.names.contains(QStringLiteral("<count differs>")));
+    if (refusal.isEmpty()) {
+        QVERIFY2(out.ok, qPrintable(out.message));
+        QCOMPARE(out.names, names);
+        return;
+    }
+    QVERIFY(!out.ok);
+    if (hasMessage(Road(road)) && refusal != QLatin1String("*"))
+        QVERIFY2(out.message.contains(refusal), qPrintable(out.message));
+    if (hasMessage(Road(road)))
+        QVERIFY(!out.message.isEmpty());
+    // The stream roads of the library and of the scheme styles keep what
+    // they read before the fault; the file's own records are all these hold.
+    if (isDomRoad(Road(road)) || Road(road) == Translation || Road(road) == ObjectTranslation)
+        QCOMPARE(out.names, QStringList());
+    else
+        QVERIFY(out.names.size() <= 1);
+}
+
+// The Varno stream loader's reason belongs to the load that failed, a
+// missing file's naming its path, on a new document and on a reused one.
+void TestHostileFiles::streamReasonIsThisLoads()
+{
+    const QString missing = m_fixture->dir().filePath(QStringLiteral("missing.vstyle"));
+    CSchStyleOfScheme fresh;
+    QVERIFY(!fresh.load_StreamReader(missing));
+    QVERIFY2(fresh.streamReader.errorString().contains(missing), qPrintable(fresh.streamReader.errorString()));
+
+    CSchStyleOfScheme reused;
+    QVERIFY(m_fixture->dir().write(QStringLiteral("broken.vstyle"), "<Varno_StyleOfScheme><ColorStyle></Varno_StyleOfScheme>"));
+    QVERIFY(!reused.load_StreamReader(m_fixture->dir().filePath(QStringLiteral("broken.vstyle"))));
+    const QString first = reused.streamReader.errorString();
+    QVERIFY(!first.isEmpty());
+    QVERIFY(!reused.load_StreamReader(missing));
+    QVERIFY2(reused.streamReader.errorString().contains(missing), qPrintable(reused.streamReader.errorString()));
+    QVERIFY(reused.streamReader.errorString() != first);
+    QVERIFY(!reused.load_StreamReader(m_fixture->dir().path()));
+    QVERIFY2(reused.streamReader.errorString().contains(m_fixture->dir().path()), qPrintable(reused.streamReader.errorString()));
+}
+
+// Qt's reader keeps the entities of a file through setDevice(): a loader
+// that keeps its reader would read the next file with them.
+void TestHostileFiles::reusedReaderForgetsEntities()
+{
+    const auto file = [](Road road, const char* value) {
+        return document(road, QByteArray("<!DOCTYPE r [<!ENTITY e \"") + value + "\">]>", record(road, "&e;"));
+    };
+    CTarvek& catalogue = *m_fixture->catalogue();
+    catalogue.readMode = 2;
+    CSchStyleOfScheme style;
+    CSchStylesLibrary objects;
+    for (const char* value : {"first", "second"}) {
+        const QString expected = QString::fromLatin1(value);
+        QVERIFY(m_fixture->dir().write(QStringLiteral("e.xml"), file(LibraryStream, value)));
+        QVERIFY(catalogue.loadResourceLibrary(m_fixture->dir().filePath(QStringLiteral("e.xml")), nullptr, nullptr, nullptr));
+        QCOMPARE(catalogue.sections.value(0)->name, expected);
+
+        QVERIFY(m_fixture->dir().write(QStringLiteral("e.vstyle"), file(VarnoStream, value)));
+        QVERIFY(style.load_StreamReader(m_fixture->dir().filePath(QStringLiteral("e.vstyle"))));
+        QCOMPARE(style.colorStyleLibrary->colorStyles.value(0)->name, expected);
+
+        QVERIFY(m_fixture->dir().write(QStringLiteral("e.SSTL"), file(ObjectVarnoStream, value)));
+        objects.loadLibrary_StreamReader(m_fixture->dir().filePath(QStringLiteral("e.SSTL")), false);
+        QVERIFY(objects.isLoaded);
+        QCOMPARE(objects.styles.value(0)->name, expected);
+    }
 }
 
 void TestHostileFiles::pastTheTokenisersError_data()
@@ -304,7 +665,9 @@ void TestHostileFiles::pastTheTokenisersError_data()
     QTest::addColumn<int>("road");
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray deepAfter = deep(100000);
-    for (Road road : {LibraryDom, VarnoDom, Ostrel}) {
+    for (Road road : kRoads) {
+        if (!isDomRoad(road))
+            continue;
         QTest::addRow("%s: a byte invalid in UTF-8, then deep", roadName(road))
             << int(road) << document(road, QByteArray(), record(road, "n\xff") + deepAfter);
         QTest::addRow("%s: a NUL byte, then deep", roadName(road))
@@ -324,8 +687,7 @@ void TestHostileFiles::pastTheTokenisersError()
 {
     QFETCH(int, road);
     QFETCH(QByteArray, bytes);
-    QVERIFY(m_fixture->dir().write(QStringLiteral("lenient.xml"), bytes));
-    const Outcome out = load(Road(road), m_fixture->dir().filePath(QStringLiteral("lenient.xml")), *m_fixture);
+    const Outcome out = loadBytes(Road(road), QStringLiteral("lenient"), bytes, *m_fixture);
     QVERIFY(!out.ok);
     if (Road(road) == LibraryDom)
         QCOMPARE(out.message, QStringLiteral("The file is nested more than 256 levels deep."));
@@ -355,9 +717,7 @@ void TestHostileFiles::utf16WithoutByteOrderMark()
     const QString text = QString::fromUtf8(utf8);
     const QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     QCOMPARE(bytes.left(2), QByteArray("<\0", 2));
-    QVERIFY(m_fixture->dir().write(QStringLiteral("utf16.xml"), bytes));
-
-    const Outcome out = load(Road(road), m_fixture->dir().filePath(QStringLiteral("utf16.xml")), *m_fixture);
+    const Outcome out = loadBytes(Road(road), QStringLiteral("utf16"), bytes, *m_fixture);
     QVERIFY2(out.ok, qPrintable(out.message));
     QCOMPARE(out.names, expected);
 }
