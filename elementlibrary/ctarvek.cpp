@@ -258,7 +258,6 @@ bool CTarvek::outOfMemory(const QString& label, QString* errorText, int* line, i
 {
     TarvekXml::abandonReader(&streamReader);
     streamReader.setDevice(nullptr);
-    m_propertyListCache = nullptr;
     clear();
     const QString message = QStringLiteral("Not enough memory to read the file.");
     logLine(label, message);
@@ -321,18 +320,15 @@ bool CTarvek::readStream(const QString& label, const QString& fileName, QString*
     streamReader.setDevice(&file);
     TarvekXml::ReadBudget budget(&streamReader, bytes.size());
     TarvekPropertyListCache listCache;
-    m_propertyListCache = &listCache;
     while (!streamReader.atEnd() && !streamReader.hasError()) {
         TarvekXml::readNext(&streamReader);
         if (!streamReader.isStartElement())
             continue;
         if (streamReader.name() == QLatin1String("svg"))
-            read_StreamReader_svg();
+            readSvgStream(&streamReader, &listCache);
         else
             TarvekXml::skipElement(&streamReader);
     }
-
-    m_propertyListCache = nullptr;
 
     // What was read before an error stays in the catalogue, but the load is
     // not reported as a success.
@@ -361,7 +357,11 @@ void CTarvek::fillLibrary()
 
 void CTarvek::read_StreamReader_svg()
 {
-    QXmlStreamReader* r = &streamReader;
+    readSvgStream(&streamReader, nullptr);
+}
+
+void CTarvek::readSvgStream(QXmlStreamReader* r, TarvekPropertyListCache* listCache)
+{
     while (TarvekXml::readNextStartElement(r)) {
         const QStringRef name = r->name();
         if (name == QLatin1String("SubCaptions"))
@@ -371,7 +371,7 @@ void CTarvek::read_StreamReader_svg()
         else if (name == QLatin1String("LibPropertyTemplates"))
             fillPropertyTemplates_StreamReader(r);
         else if (name == QLatin1String("LibSection"))
-            fillLibSection_StreamReader(r);
+            readLibSectionStream(r, listCache);
         else
             TarvekXml::skipElement(r);
         // A child reader that stopped on a start tag instead of its own end
@@ -539,17 +539,23 @@ void CTarvek::fillPropertyTemplates_StreamReader(QXmlStreamReader* r)
     templateCount = templates.size();
 }
 
-CTarvekElement* CTarvek::readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index)
+CTarvekElement* CTarvek::readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index,
+                                                     TarvekPropertyListCache* listCache)
 {
     auto* element = new CTarvekElement(1, this);
     elements.append(element);
-    element->fill_StreamReader(r);
+    element->fillStream(r, listCache);
     index.append(newIndexEntry(element));
     TarvekXml::skipElement(r);
     return element;
 }
 
 void CTarvek::fillLibSection_StreamReader(QXmlStreamReader* r)
+{
+    readLibSectionStream(r, nullptr);
+}
+
+void CTarvek::readLibSectionStream(QXmlStreamReader* r, TarvekPropertyListCache* listCache)
 {
     if (!r)
         return;
@@ -560,13 +566,13 @@ void CTarvek::fillLibSection_StreamReader(QXmlStreamReader* r)
     while (TarvekXml::readNextStartElement(r)) {
         const QStringRef name = r->name();
         if (name == QLatin1String("LibElement")) {
-            readLibElement_StreamReader(r, section->elements);
+            readLibElement_StreamReader(r, section->elements, listCache);
         } else if (name == QLatin1String("LibGroup")) {
             TARVEK_GROUP_struct* group = readGroup(TarvekXml::AttributeSource(*r));
             section->groups.append(group);
             while (TarvekXml::readNextStartElement(r)) {
                 if (r->name() == QLatin1String("LibElement"))
-                    readLibElement_StreamReader(r, group->elements);
+                    readLibElement_StreamReader(r, group->elements, listCache);
                 else
                     TarvekXml::skipElement(r);
             }

@@ -194,7 +194,8 @@ private:
     bool readStream(const QString& label, const QString& fileName, QString* errorText, int* line, int* column);
     // An allocation failed while reading: nothing half read stays, the load fails.
     bool outOfMemory(const QString& label, QString* errorText, int* line, int* column);
-    CTarvekElement* readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index);
+    CTarvekElement* readLibElement_StreamReader(QXmlStreamReader* r, QVector<TARVEK_ELEMENT_struct*>& index,
+                                                TarvekPropertyListCache* listCache);
     void rebuildTranslateIndex() const;
     const Ostrel_Varno_Translate_struct* findTranslatePair(const QString& key, bool byOstrel) const;
 
@@ -205,9 +206,11 @@ private:
     mutable QHash<QString, QPair<int, QString>> m_byVarno;
     mutable int m_indexedPairs = -1;
 
-    // Set only while a stream load runs; its elements share their property list work through it.
-    friend class CTarvekElement;
-    TarvekPropertyListCache* m_propertyListCache = nullptr;
+    // The stream roads below the public ones. A load hands its elements one
+    // list cache, in which they share their property-list work; a host's own
+    // call of a public stream reader passes none.
+    void readSvgStream(QXmlStreamReader* r, TarvekPropertyListCache* listCache);
+    void readLibSectionStream(QXmlStreamReader* r, TarvekPropertyListCache* listCache);
 };
 
 #endif // CTARVEK_H

@@ -162,6 +162,11 @@ void CTarvekElement::fill(const QDomElement& e)
 
 void CTarvekElement::fill_StreamReader(QXmlStreamReader* r)
 {
+    fillStream(r, nullptr);
+}
+
+void CTarvekElement::fillStream(QXmlStreamReader* r, TarvekPropertyListCache* listCache)
+{
     if (!r || !r->isStartElement())
         return;
 
@@ -205,16 +210,17 @@ void CTarvekElement::fill_StreamReader(QXmlStreamReader* r)
     stateCount = states.size();
     customStateCount = customStates.size();
 
-    finishPropertyList(ownProperties, templatesUsed);
+    finishPropertyList(ownProperties, templatesUsed, listCache);
 
     if (kind == 1)
         fillActualProperty();
 }
 
-void CTarvekElement::finishPropertyList(bool ownProperties, const QVector<const CTarvekProperty*>& templatesUsed)
+void CTarvekElement::finishPropertyList(bool ownProperties, const QVector<const CTarvekProperty*>& templatesUsed,
+                                        TarvekPropertyListCache* listCache)
 {
     propertyTemplates->setNumberOfProperties();
-    TarvekPropertyListCache* cache = (library && !ownProperties) ? library->m_propertyListCache : nullptr;
+    TarvekPropertyListCache* cache = ownProperties ? nullptr : listCache;
     const int n = propertyTemplates->properties.size();
     if (cache) {
         const TarvekPropertyListCache::Entry* seen = cache->find(templatesUsed);

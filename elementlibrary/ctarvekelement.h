@@ -11,6 +11,7 @@
 #include <QVector>
 
 class QXmlStreamReader;
+struct TarvekPropertyListCache;
 class CTarvek;
 class CTarvekState;
 class CSchCustomElementState;
@@ -99,7 +100,12 @@ public:
 private:
     Q_DISABLE_COPY(CTarvekElement)
     void addTemplateProperties(const QStringRef& templateName);
-    void finishPropertyList(bool ownProperties, const QVector<const CTarvekProperty*>& templatesUsed);
+    // The catalogue's stream load hands its elements one list cache (see
+    // fill_StreamReader, which passes none).
+    friend class CTarvek;
+    void fillStream(QXmlStreamReader* r, TarvekPropertyListCache* listCache);
+    void finishPropertyList(bool ownProperties, const QVector<const CTarvekProperty*>& templatesUsed,
+                            TarvekPropertyListCache* listCache);
 
     // While the stream reader fills this element, the templates it took, in order.
     QVector<const CTarvekProperty*>* m_templatesUsed = nullptr;

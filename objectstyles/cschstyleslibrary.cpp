@@ -89,7 +89,9 @@ auto CSchStylesLibrary::guarded(Body body) -> decltype(body())
 
 void CSchStylesLibrary::recoverFromFailedAllocation()
 {
-    // The reader's buffer belonged to the call that failed.
+    // The reader's buffer belonged to the call that failed, and a reader an
+    // allocation failed in must not be destroyed by the next load's renewal.
+    TarvekXml::abandonReader(&streamReader);
     streamReader.setDevice(nullptr);
     document.clear();
     saveDocument.clear();
