@@ -50,6 +50,138 @@ struct PrologNode
     QString data;
 };
 
+// The document as it grows, one token at a time.
+class Tree
+{
+public:
+    // Qt's parser hands the declaration on as a processing instruction,
+    // written in its own way.
+    void declaration(const QXmlStreamReader& reader, const QByteArray& bytes)
+    {
+        if (reader.documentVersion().isEmpty())
+            return;
+        QString data = QLatin1String("version='") + reader.documentVersion() + QLatin1Char('\'');
+        if (!reader.documentEncoding().isEmpty())
+            data += QLatin1String(" encoding='") + reader.documentEncoding() + QLatin1Char('\'');
+        if (reader.isStandaloneDocument())
+            data += QLatin1String(" standalone='yes'");
+        else if (declaresNotStandalone(bytes))
+            data += QLatin1String(" standalone='no'");
+        m_prolog.append(PrologNode{false, QStringLiteral("xml"), data});
+    }
+
+    void doctype(const QXmlStreamReader& reader)
+    {
+        if (m_made)
+            return;
+        make(QDomImplementation().createDocumentType(reader.dtdName().toString(), reader.dtdPublicId().toString(),
+                                                     reader.dtdSystemId().toString()));
+    }
+
+    // False when the element would pass the nesting bound.
+    bool startElement(const QXmlStreamReader& reader)
+    {
+        makeIfNeeded();
+        flushText();
+        if (++m_depth > kMaxNestingDepth)
+            return false;
+        QDomElement element = m_doc.createElementNS(reader.namespaceUri().toString(), reader.qualifiedName().toString());
+        const QXmlStreamAttributes attributes = reader.attributes();
+        for (const QXmlStreamAttribute& a : attributes) {
+            if (!a.isDefault())
+                element.setAttributeNS(a.namespaceUri().toString(), a.qualifiedName().toString(), a.value().toString());
+        }
+        m_current.appendChild(element);
+        m_current = element;
+        return true;
+    }
+
+    void endElement()
+    {
+        flushText();
+        --m_depth;
+        m_current = m_current.parentNode();
+    }
+
+    void characters(const QXmlStreamReader& reader)
+    {
+        if (!reader.isCDATA()) {
+            m_text += reader.text();
+            return;
+        }
+        flushText();
+        m_current.appendChild(m_doc.createCDATASection(reader.text().toString()));
+    }
+
+    void comment(const QString& data) { other(PrologNode{true, QString(), data}); }
+    void processingInstruction(const QXmlStreamReader& reader)
+    {
+        other(PrologNode{false, reader.processingInstructionTarget().toString(),
+                         reader.processingInstructionData().toString()});
+    }
+
+    void entityReference(const QString& name)
+    {
+        flushText();
+        m_current.appendChild(m_doc.createEntityReference(name));
+    }
+
+    QDomDocument finish()
+    {
+        makeIfNeeded();
+        return m_doc;
+    }
+
+private:
+    void make(const QDomDocumentType& type)
+    {
+        m_doc = QDomDocument(type); // a null type gives a document without one
+        m_made = true;
+        m_current = m_doc;
+        for (const PrologNode& p : qAsConst(m_prolog))
+            m_doc.appendChild(node(p));
+        m_prolog.clear();
+    }
+    void makeIfNeeded()
+    {
+        if (!m_made)
+            make(QDomDocumentType());
+    }
+    QDomNode node(const PrologNode& p)
+    {
+        if (p.comment)
+            return m_doc.createComment(p.data);
+        return m_doc.createProcessingInstruction(p.target, p.data);
+    }
+    // A comment or processing instruction: before the document is made, it
+    // waits in the prolog.
+    void other(const PrologNode& p)
+    {
+        flushText();
+        if (m_made)
+            m_current.appendChild(node(p));
+        else
+            m_prolog.append(p);
+    }
+    // Qt's parser makes one text node of a run of characters, and none of
+    // white space alone or outside the root.
+    void flushText()
+    {
+        if (m_text.isEmpty())
+            return;
+        if (!isXmlSpace(m_text) && m_depth > 0)
+            m_current.appendChild(m_doc.createTextNode(m_text));
+        m_text.clear();
+    }
+
+    QDomDocument m_doc;
+    bool m_made = false;
+    QVector<PrologNode> m_prolog;
+    QDomNode m_current;
+    QString m_text; // characters not yet made a node
+    int m_depth = 0;
+};
+
 } // namespace
 
 DomBuilder::DomBuilder(const QByteArray& bytes)
@@ -73,125 +205,56 @@ bool DomBuilder::build(QDomDocument* out)
 bool DomBuilder::build(QXmlStreamReader& reader, QDomDocument* out)
 {
     ReadBudget budget(&reader, m_bytes.size(), ReadBudget::Weights::Dom);
-
-    QDomDocument doc;
-    bool made = false;
-    QVector<PrologNode> prolog;
-    QDomNode current;
-    QString text; // characters not yet made a node: Qt's parser makes one of a run
-    int depth = 0;
-
-    const auto make = [&](const QDomDocumentType& type) {
-        doc = QDomDocument(type); // a null type gives a document without one
-        made = true;
-        current = doc;
-        for (const PrologNode& p : qAsConst(prolog))
-            doc.appendChild(p.comment ? QDomNode(doc.createComment(p.data))
-                                      : QDomNode(doc.createProcessingInstruction(p.target, p.data)));
-        prolog.clear();
-    };
-    const auto flushText = [&] {
-        if (text.isEmpty())
-            return;
-        if (!isXmlSpace(text) && depth > 0)
-            current.appendChild(doc.createTextNode(text));
-        text.clear();
-    };
-
+    Tree tree;
     while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = readNext(&reader);
-        switch (token) {
+        switch (readNext(&reader)) {
         case QXmlStreamReader::StartDocument:
-            if (!reader.documentVersion().isEmpty()) {
-                // Qt's parser hands the declaration on as a processing
-                // instruction, written in its own way.
-                QString data = QLatin1String("version='") + reader.documentVersion() + QLatin1Char('\'');
-                if (!reader.documentEncoding().isEmpty())
-                    data += QLatin1String(" encoding='") + reader.documentEncoding() + QLatin1Char('\'');
-                if (reader.isStandaloneDocument())
-                    data += QLatin1String(" standalone='yes'");
-                else if (declaresNotStandalone(m_bytes))
-                    data += QLatin1String(" standalone='no'");
-                prolog.append(PrologNode{false, QStringLiteral("xml"), data});
-            }
+            tree.declaration(reader, m_bytes);
             break;
         case QXmlStreamReader::DTD:
-            if (!made) {
-                const QDomDocumentType type = QDomImplementation().createDocumentType(
-                    reader.dtdName().toString(), reader.dtdPublicId().toString(), reader.dtdSystemId().toString());
-                make(type);
-            }
+            tree.doctype(reader);
             break;
-        case QXmlStreamReader::StartElement: {
-            if (!made)
-                make(QDomDocumentType());
-            flushText();
-            if (++depth > kMaxNestingDepth) {
-                reader.raiseError(nestingErrorText());
+        case QXmlStreamReader::StartElement:
+            if (!tree.startElement(reader)) {
                 m_message = nestingErrorText();
-                break;
+                reader.raiseError(m_message);
             }
-            QDomElement element = doc.createElementNS(reader.namespaceUri().toString(), reader.qualifiedName().toString());
-            const QXmlStreamAttributes attributes = reader.attributes();
-            for (const QXmlStreamAttribute& a : attributes) {
-                if (a.isDefault())
-                    continue;
-                element.setAttributeNS(a.namespaceUri().toString(), a.qualifiedName().toString(), a.value().toString());
-            }
-            current.appendChild(element);
-            current = element;
             break;
-        }
         case QXmlStreamReader::EndElement:
-            flushText();
-            --depth;
-            current = current.parentNode();
+            tree.endElement();
             break;
         case QXmlStreamReader::Characters:
-            if (reader.isCDATA()) {
-                flushText();
-                current.appendChild(doc.createCDATASection(reader.text().toString()));
-            } else {
-                text += reader.text();
-            }
+            tree.characters(reader);
             break;
         case QXmlStreamReader::Comment:
-            flushText();
-            if (made)
-                current.appendChild(doc.createComment(reader.text().toString()));
-            else
-                prolog.append(PrologNode{true, QString(), reader.text().toString()});
+            tree.comment(reader.text().toString());
             break;
         case QXmlStreamReader::ProcessingInstruction:
-            flushText();
-            if (made)
-                current.appendChild(doc.createProcessingInstruction(reader.processingInstructionTarget().toString(),
-                                                                    reader.processingInstructionData().toString()));
-            else
-                prolog.append(PrologNode{false, reader.processingInstructionTarget().toString(),
-                                         reader.processingInstructionData().toString()});
+            tree.processingInstruction(reader);
             break;
         case QXmlStreamReader::EntityReference:
-            flushText();
-            current.appendChild(doc.createEntityReference(reader.name().toString()));
+            tree.entityReference(reader.name().toString());
             break;
         default:
             break;
         }
     }
     if (reader.hasError()) {
-        if (m_message.isEmpty() && budget.exceeded())
-            m_message = budget.message();
-        if (m_message.isEmpty()) {
-            m_tokeniserError = true;
-            m_message = budget.reason(reader);
-            m_line = int(reader.lineNumber());
-            m_column = int(reader.columnNumber());
-        }
+        fail(reader, budget);
         return false;
     }
-    if (!made)
-        make(QDomDocumentType());
-    *out = doc;
+    *out = tree.finish();
     return true;
+}
+
+void DomBuilder::fail(const QXmlStreamReader& reader, const ReadBudget& budget)
+{
+    if (m_message.isEmpty() && budget.exceeded())
+        m_message = budget.message();
+    if (!m_message.isEmpty())
+        return;
+    m_tokeniserError = true;
+    m_message = budget.reason(reader);
+    m_line = int(reader.lineNumber());
+    m_column = int(reader.columnNumber());
 }

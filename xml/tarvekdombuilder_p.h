@@ -9,6 +9,8 @@ class QXmlStreamReader;
 
 namespace TarvekXml {
 
+class ReadBudget;
+
 // Builds a QDomDocument from the tokens QXmlStreamReader delivers, in a loop
 // (any depth costs the same stack), with the library's bounds counted on
 // what is built: more than kMaxNestingDepth levels, more characters than
@@ -36,6 +38,7 @@ public:
 
 private:
     bool build(QXmlStreamReader& reader, QDomDocument* document);
+    void fail(const QXmlStreamReader& reader, const ReadBudget& budget);
 
     const QByteArray& m_bytes;
     QString m_message;
