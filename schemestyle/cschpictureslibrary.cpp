@@ -99,13 +99,14 @@ bool embeddedImageFits(const QString& reference, qint64* left)
 
 // A reference of an SVG: to something inside it ("#..."), or an embedded
 // image that fits. An <image> takes no "#..." (the renderer would open a file
-// of that name).
-bool referenceStaysInside(const QString& value, bool onImage, qint64* left)
+// of that name). The renderer takes an image for embedded only when its
+// reference starts with "data" exactly, letter case included, and opens any
+// other as a file: so "Data:..." or " data:..." is a file name here too.
+bool referenceStaysInside(const QString& reference, bool onImage, qint64* left)
 {
-    const QString reference = value.trimmed();
-    if (reference.startsWith(QLatin1Char('#')))
+    if (reference.trimmed().startsWith(QLatin1Char('#')))
         return !onImage;
-    if (reference.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+    if (reference.startsWith(QLatin1String("data:")))
         return embeddedImageFits(reference, left);
     return false;
 }
@@ -190,8 +191,10 @@ bool loadImage(const QByteArray& data, QImage* out, qint64* budget)
     if (!TarvekXml::guardAllocation([&] { return reader.read(&image); }, [] { return false; }))
         return false;
     *out = image;
+    // What the images embedded in an SVG took counts against the library
+    // too: `left` lost it already.
     if (budget)
-        *budget -= qMax(bytesNeeded, heldBytes(&image));
+        *budget = left - qMax(bytesNeeded, heldBytes(&image));
     return true;
 }
 

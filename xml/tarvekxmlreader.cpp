@@ -377,6 +377,45 @@ DomScan scanMarkupText(const QString& text, int maxDepth)
 
 namespace {
 
+// The encoding an XML declaration at the start of `text` names, or empty.
+QString declaredEncoding(const QString& text)
+{
+    int i = text.startsWith(QChar(0xfeff)) ? 1 : 0;
+    if (!text.midRef(i).startsWith(QLatin1String("<?xml")))
+        return QString();
+    const int end = text.indexOf(QLatin1String("?>"), i);
+    const QStringRef declaration = text.midRef(i, end < 0 ? qMin(text.size() - i, 512) : end - i);
+    const int at = declaration.indexOf(QLatin1String("encoding"));
+    if (at < 0)
+        return QString();
+    int j = at + 8;
+    while (j < declaration.size() && (declaration.at(j).isSpace() || declaration.at(j) == QLatin1Char('=')))
+        ++j;
+    if (j >= declaration.size() || (declaration.at(j) != QLatin1Char('"') && declaration.at(j) != QLatin1Char('\'')))
+        return QString();
+    const int close = declaration.indexOf(declaration.at(j), j + 1);
+    return close < 0 ? QString() : declaration.mid(j + 1, close - j - 1).toString();
+}
+
+// The codec Qt's parsers decode the bytes with: the one of a byte-order
+// mark or of wide characters, else the declared one, UTF-8 without a
+// declaration; null for a declared encoding Qt does not know.
+QTextCodec* codecAsDeclared(const QByteArray& bytes, const QString& scanned)
+{
+    if (QTextCodec* codec = wideCodec(bytes))
+        return codec;
+    const QString name = declaredEncoding(scanned);
+    return name.isEmpty() ? QTextCodec::codecForMib(106) : QTextCodec::codecForName(name.toLatin1());
+}
+
+// The text as Qt's DOM parser decodes the bytes (`scanned` is scanText() of
+// them); UTF-8 for an encoding Qt does not know.
+QString decodedAsDeclared(const QByteArray& bytes, const QString& scanned)
+{
+    QTextCodec* codec = codecAsDeclared(bytes, scanned);
+    return (codec ? codec : QTextCodec::codecForMib(106))->toUnicode(bytes);
+}
+
 DomScan scanDom(const QByteArray& bytes, int maxDepth)
 {
     DomScan scan;
@@ -420,8 +459,19 @@ DomScan scanDom(const QByteArray& bytes, int maxDepth)
     // beyond the error still has to be measured, as markup. The nesting is
     // counted over the whole text, since the tokeniser's depth at the error
     // is not the DOM parser's.
+    // Every byte is seen as markup where it stands; and Qt's DOM parser
+    // decodes the encoding the file declares, in which markup may be written
+    // in other bytes (UTF-7 writes "<" as "+ADw-"): that text is measured too.
     const QString text = scanText(bytes);
-    const DomScan rest = scanMarkupText(text, maxDepth);
+    DomScan rest = scanMarkupText(text, maxDepth);
+    if (!rest.tooDeep) {
+        const QString decoded = decodedAsDeclared(bytes, text);
+        if (decoded != text) {
+            const DomScan other = scanMarkupText(decoded, maxDepth);
+            rest.tooDeep = other.tooDeep;
+            rest.nodeBytes = qMax(rest.nodeBytes, other.nodeBytes);
+        }
+    }
     scan.tooDeep = rest.tooDeep;
     scan.nodeBytes = qMax(cost, rest.nodeBytes);
     return scan;
@@ -430,26 +480,6 @@ DomScan scanDom(const QByteArray& bytes, int maxDepth)
 } // namespace
 
 namespace {
-
-// The encoding an XML declaration at the start of `text` names, or empty.
-QString declaredEncoding(const QString& text)
-{
-    int i = text.startsWith(QChar(0xfeff)) ? 1 : 0;
-    if (!text.midRef(i).startsWith(QLatin1String("<?xml")))
-        return QString();
-    const int end = text.indexOf(QLatin1String("?>"), i);
-    const QStringRef declaration = text.midRef(i, end < 0 ? qMin(text.size() - i, 512) : end - i);
-    const int at = declaration.indexOf(QLatin1String("encoding"));
-    if (at < 0)
-        return QString();
-    int j = at + 8;
-    while (j < declaration.size() && (declaration.at(j).isSpace() || declaration.at(j) == QLatin1Char('=')))
-        ++j;
-    if (j >= declaration.size() || (declaration.at(j) != QLatin1Char('"') && declaration.at(j) != QLatin1Char('\'')))
-        return QString();
-    const int close = declaration.indexOf(declaration.at(j), j + 1);
-    return close < 0 ? QString() : declaration.mid(j + 1, close - j - 1).toString();
-}
 
 // Whether the text holds a character reference to a character XML does not
 // allow (a control character, a surrogate, U+FFFE or U+FFFF): the tokeniser
@@ -496,13 +526,9 @@ bool TarvekXml::lenientParserReadsPast(const QByteArray& bytes)
     if (scanned.contains(QLatin1String("<!ENTITY")))
         return false;
     bool reason = hasForbiddenCharacter(scanned) || hasForbiddenReference(scanned);
-    QTextCodec* codec = wideCodec(bytes);
-    if (!codec) {
-        const QString name = declaredEncoding(scanned);
-        codec = name.isEmpty() ? QTextCodec::codecForMib(106) : QTextCodec::codecForName(name.toLatin1());
-        if (!codec)
-            return true; // an encoding Qt does not know: nothing else decodes it
-    }
+    QTextCodec* codec = codecAsDeclared(bytes, scanned);
+    if (!codec)
+        return true; // an encoding Qt does not know: nothing else decodes it
     QTextCodec::ConverterState state;
     const QString decoded = codec->toUnicode(bytes.constData(), bytes.size(), &state);
     if (decoded.contains(QLatin1String("<!ENTITY")))

@@ -677,6 +677,16 @@ void TestHostileFiles::pastTheTokenisersError_data()
         QTest::addRow("%s: an unknown encoding, then deep", roadName(road)) << int(road) << unknown;
         QTest::addRow("%s: a NUL byte, then deep", roadName(road))
             << int(road) << document(road, QByteArray(), record(road, "n") + QByteArray(1, '\0') + deepAfter);
+        // Qt's DOM parser decodes the declared UTF-7, in which "<" is
+        // "+ADw-": the markup past the refused reference is in no byte "<".
+        const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        const QByteArray text = document(road, QByteArray(), record(road, "n") + "@REF@" + deep(30000));
+        const int ref = text.indexOf("@REF@");
+        QTest::addRow("%s: a forbidden reference, then deep in UTF-7", roadName(road))
+            << int(road)
+            << "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n"
+                   + utf7(QString::fromLatin1(text.mid(declaration.size(), ref - declaration.size()))) + "&#1;"
+                   + utf7(QString::fromLatin1(text.mid(ref + 5)));
     }
 }
 

@@ -151,6 +151,8 @@ private slots:
     void deepTextOnTheStreamRoad();
     void libraryBound_data();
     void libraryBound();
+    void libraryBoundCountsEmbeddedImages_data();
+    void libraryBoundCountsEmbeddedImages();
     void svgStaysInside_data();
     void svgStaysInside();
     void svgNamingAFifo_data();
@@ -445,6 +447,31 @@ void TestPictures::libraryBound()
     QCOMPARE(drawn.size(), QSize(4000, 4000));
 }
 
+void TestPictures::libraryBoundCountsEmbeddedImages_data()
+{
+    readers_data();
+}
+
+// The images embedded in SVG pictures take from the library's 256 MiB like
+// pictures of their own: each SVG below embeds an image declaring 3000 x 3000
+// (36 MB counted at 32 bits a pixel), so seven SVGs fit and the rest are kept
+// undecoded, instead of every SVG getting the whole bound afresh.
+void TestPictures::libraryBoundCountsEmbeddedImages()
+{
+    QFETCH(bool, stream);
+    const QByteArray svg = svgPicture("<image width=\"10\" height=\"10\" xlink:href=\"data:image/png;base64,"
+                                      + pictureDeclaring("png", 3000, 3000).toBase64() + "\"/>");
+    CSchPicturesLibrary lib;
+    readSection(lib, picturesDocument(QVector<QByteArray>(10, svg)), stream);
+    QCOMPARE(lib.pictureCount, 10);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY2(lib.pictures.at(i)->image->isNull() == (i >= 7), qPrintable(QString::number(i)));
+    const QList<QByteArray> texts = writtenTexts(lib);
+    QCOMPARE(texts.size(), 10);
+    for (const QByteArray& text : texts)
+        QCOMPARE(text, svg.toBase64());
+}
+
 void TestPictures::svgStaysInside_data()
 {
     QTest::addColumn<QByteArray>("svg");
@@ -475,6 +502,14 @@ void TestPictures::svgStaysInside_data()
     QTest::addRow("data image not in base64") << svgPicture("<image width=\"4\" height=\"4\" href=\"data:image/png,abc\"/>") << false;
     QTest::addRow("image naming a local file") << svgPicture("<image width=\"4\" height=\"4\" xlink:href=\"" + local + "\"/>") << false;
     QTest::addRow("image naming a file url") << svgPicture("<image width=\"4\" height=\"4\" xlink:href=\"file://" + local + "\"/>") << false;
+    // The renderer embeds only what starts with "data" exactly; it opens
+    // anything else as a file of that name.
+    QTest::addRow("data image named in capitals") << svgPicture("<image width=\"4\" height=\"4\" xlink:href=\"Data:image/png;base64,"
+                                                               + red.toBase64() + "\"/>")
+                                                 << false;
+    QTest::addRow("data image after a space") << svgPicture("<image width=\"4\" height=\"4\" xlink:href=\" data:image/png;base64,"
+                                                           + red.toBase64() + "\"/>")
+                                             << false;
     QTest::addRow("image naming a relative path") << svgPicture("<image width=\"4\" height=\"4\" href=\"red.png\"/>") << false;
     QTest::addRow("image naming a host") << svgPicture("<image width=\"4\" height=\"4\" xlink:href=\"http://localhost/a.png\"/>") << false;
     QTest::addRow("image naming #") << svgPicture("<image width=\"4\" height=\"4\" xlink:href=\"#x\"/>") << false;
