@@ -377,35 +377,45 @@ DomScan scanMarkupText(const QString& text, int maxDepth)
 
 namespace {
 
-// The encoding an XML declaration at the start of `text` names, or empty.
+// The encoding Qt's DOM parser takes from the start of `text` (the bytes
+// as scanText() gives them), or empty: it looks for "encoding" before the
+// first ">" of a text that starts with "<?xml", and takes what stands
+// between the next two quotes, whatever else the declaration holds. A
+// byte-order mark is passed over first, as its decoder does.
 QString declaredEncoding(const QString& text)
 {
-    int i = text.startsWith(QChar(0xfeff)) ? 1 : 0;
-    if (!text.midRef(i).startsWith(QLatin1String("<?xml")))
+    int from = 0;
+    if (text.startsWith(QChar(0xfeff)))
+        from = 1;
+    else if (text.startsWith(QLatin1String("\xef\xbb\xbf")))
+        from = 3; // UTF-8's mark, seen byte by byte
+    if (!text.midRef(from).startsWith(QLatin1String("<?xml")))
         return QString();
-    const int end = text.indexOf(QLatin1String("?>"), i);
-    const QStringRef declaration = text.midRef(i, end < 0 ? qMin(text.size() - i, 512) : end - i);
-    const int at = declaration.indexOf(QLatin1String("encoding"));
-    if (at < 0)
+    const int end = text.indexOf(QLatin1Char('>'), from);
+    int at = text.indexOf(QLatin1String("encoding"), from);
+    if (end < 0 || at < 0 || at >= end)
         return QString();
-    int j = at + 8;
-    while (j < declaration.size() && (declaration.at(j).isSpace() || declaration.at(j) == QLatin1Char('=')))
-        ++j;
-    if (j >= declaration.size() || (declaration.at(j) != QLatin1Char('"') && declaration.at(j) != QLatin1Char('\'')))
-        return QString();
-    const int close = declaration.indexOf(declaration.at(j), j + 1);
-    return close < 0 ? QString() : declaration.mid(j + 1, close - j - 1).toString();
+    const auto isQuote = [&text](int i) { return text.at(i) == QLatin1Char('"') || text.at(i) == QLatin1Char('\''); };
+    while (at < end && !isQuote(at))
+        ++at;
+    int close = at + 1;
+    while (close < end && !isQuote(close))
+        ++close;
+    return at < end ? text.mid(at + 1, close - at - 1) : QString();
 }
 
-// The codec Qt's parsers decode the bytes with: the one of a byte-order
-// mark or of wide characters, else the declared one, UTF-8 without a
-// declaration; null for a declared encoding Qt does not know.
+// The codec Qt's DOM parser decodes the bytes with: the declared one (Qt
+// switches to it even after a byte-order mark), else the one of a byte-order
+// mark or of wide characters, else UTF-8; null for a declared encoding Qt
+// does not know.
 QTextCodec* codecAsDeclared(const QByteArray& bytes, const QString& scanned)
 {
+    const QString name = declaredEncoding(scanned);
+    if (!name.isEmpty())
+        return QTextCodec::codecForName(name.toLatin1());
     if (QTextCodec* codec = wideCodec(bytes))
         return codec;
-    const QString name = declaredEncoding(scanned);
-    return name.isEmpty() ? QTextCodec::codecForMib(106) : QTextCodec::codecForName(name.toLatin1());
+    return QTextCodec::codecForMib(106);
 }
 
 // The text as Qt's DOM parser decodes the bytes (`scanned` is scanText() of

@@ -682,11 +682,22 @@ void TestHostileFiles::pastTheTokenisersError_data()
         const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
         const QByteArray text = document(road, QByteArray(), record(road, "n") + "@REF@" + deep(30000));
         const int ref = text.indexOf("@REF@");
+        const QByteArray past = utf7(QString::fromLatin1(text.mid(declaration.size(), ref - declaration.size())))
+                                + "&#1;" + utf7(QString::fromLatin1(text.mid(ref + 5)));
         QTest::addRow("%s: a forbidden reference, then deep in UTF-7", roadName(road))
+            << int(road) << "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n" + past;
+        // Qt's DOM parser takes the encoding from before the first ">",
+        // however the declaration goes on: here it ends in UTF-7 itself.
+        const QByteArray longDeclaration = "<?xml version=\"1.0\"" + QByteArray(600, ' ') + "encoding=\"UTF-7\"+AD8->\n";
+        QTest::addRow("%s: a forbidden reference, then deep in UTF-7, after a long declaration", roadName(road))
+            << int(road) << longDeclaration + past;
+        const QByteArray entityDoc = document(road, "<!DOCTYPE r [<!ENTITY e \"" + QByteArray("<x/>").repeated(1000) + "\">]>",
+                                              record(road, "n") + "@REF@" + QByteArray("&e;").repeated(4000));
+        const int at = entityDoc.indexOf("@REF@");
+        QTest::addRow("%s: entities in UTF-7 past a forbidden reference, after a long declaration", roadName(road))
             << int(road)
-            << "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n"
-                   + utf7(QString::fromLatin1(text.mid(declaration.size(), ref - declaration.size()))) + "&#1;"
-                   + utf7(QString::fromLatin1(text.mid(ref + 5)));
+            << longDeclaration + utf7(QString::fromLatin1(entityDoc.mid(declaration.size(), at - declaration.size())))
+                   + "&#1;" + utf7(QString::fromLatin1(entityDoc.mid(at + 5)));
     }
 }
 
@@ -699,7 +710,7 @@ void TestHostileFiles::pastTheTokenisersError()
     QFETCH(QByteArray, bytes);
     const Outcome out = loadBytes(Road(road), QStringLiteral("lenient"), bytes, *m_fixture);
     QVERIFY(!out.ok);
-    if (Road(road) == LibraryDom)
+    if (Road(road) == LibraryDom && !QByteArray(QTest::currentDataTag()).contains("entities"))
         QCOMPARE(out.message, QStringLiteral("The file is nested more than 256 levels deep."));
     QCOMPARE(out.names, QStringList());
 }
