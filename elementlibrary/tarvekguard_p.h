@@ -10,6 +10,7 @@
 
 #include <QDomElement>
 #include <QDomNode>
+#include <QScopedValueRollback>
 
 namespace TarvekGuard {
 
@@ -22,13 +23,19 @@ auto outermost(bool& running, Body body, OnFailure onFailure) -> decltype(body()
 {
     if (running)
         return body();
-    running = true;
-    struct Reset
-    {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{running};
+    const QScopedValueRollback<bool> busy(running, true);
     return TarvekXml::guardAllocation(body, onFailure);
+}
+
+// The same for an entry whose failure result is its type's empty value:
+// `recover` makes the object consistent again.
+template <typename Body, typename Recover>
+auto outermostRecovering(bool& running, Body body, Recover recover) -> decltype(body())
+{
+    return outermost(running, body, [&recover] {
+        recover();
+        return decltype(body())();
+    });
 }
 
 // The children a call adds to a host's element, taken out again when the

@@ -117,10 +117,7 @@ void CSchMarksLibrary::clear()
 template <typename Body>
 auto CSchMarksLibrary::guarded(Body body) -> decltype(body())
 {
-    return TarvekGuard::outermost(m_guarded, body, [this] {
-        recoverFromFailedAllocation();
-        return decltype(body())();
-    });
+    return TarvekGuard::outermostRecovering(m_guarded, body, [this] { recoverFromFailedAllocation(); });
 }
 
 // What the failed call had added whole stays; a load that failed is not loaded.

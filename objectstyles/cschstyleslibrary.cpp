@@ -81,10 +81,7 @@ qint64 styleBudget(qint64 fileSize)
 template <typename Body>
 auto CSchStylesLibrary::guarded(Body body) -> decltype(body())
 {
-    return TarvekGuard::outermost(m_guarded, body, [this] {
-        recoverFromFailedAllocation();
-        return decltype(body())();
-    });
+    return TarvekGuard::outermostRecovering(m_guarded, body, [this] { recoverFromFailedAllocation(); });
 }
 
 void CSchStylesLibrary::recoverFromFailedAllocation()
